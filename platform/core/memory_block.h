@@ -1,0 +1,21 @@
+#pragma once
+// Movable, zero-filled memory blocks with a lock count: the shape in which
+// the programs hold packed pictures and temporary records.
+#include <cstddef>
+
+struct MemoryBlock;
+using MemHandle = MemoryBlock*;
+using DibHandle = MemHandle;
+
+// Returns null when the block cannot be had; never throws.
+MemHandle MemAlloc(std::size_t bytes);
+// Pointer to the first byte (null for a null handle); each lock needs an unlock.
+void* MemLock(MemHandle h);
+void MemUnlock(MemHandle h);
+void MemFree(MemHandle h);
+std::size_t MemSize(MemHandle h);
+int MemLockCount(MemHandle h);
+// Blocks alive in this process; lets tests see that nothing leaks.
+long MemLiveBlocks();
+// Test seam: makes the next N allocations fail (0 = none).
+void MemFailNextAllocations(int n);

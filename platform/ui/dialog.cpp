@@ -1,0 +1,129 @@
+#include "dialog.h"
+
+#include <QEventLoop>
+#include <QWidget>
+
+#include "button.h"
+#include "dialog_template.h"
+#include "metrics.h"
+
+namespace {
+ModalDialogRunner& runner() {
+    static ModalDialogRunner r;
+    return r;
+}
+
+CRect PixelsOf(const ControlTemplate& c) {
+    int x = DialogUnitsToPixelsX(c.x);
+    int y = DialogUnitsToPixelsY(c.y);
+    return {x, y, x + DialogUnitsToPixelsX(c.cx), y + DialogUnitsToPixelsY(c.cy)};
+}
+
+// The face of classic dialogs.
+constexpr COLORREF kDialogFace = RGB(192, 192, 192);
+}  // namespace
+
+ModalDialogRunner SetModalDialogRunner(ModalDialogRunner next) {
+    ModalDialogRunner previous = std::move(runner());
+    runner() = std::move(next);
+    return previous;
+}
+
+CDialog::CDialog(unsigned templateId, CWnd* parent) : m_pParentWnd(parent), m_templateId(templateId) {
+    SetBackgroundColor(kDialogFace);
+}
+
+CDialog::~CDialog() {
+    m_templateControls.clear();
+    DestroyWindow();
+}
+
+bool CDialog::CreateFromTemplate() {
+    const DialogTemplate* t = FindDialogTemplate(m_templateId);
+    if (!t || IsWindow()) return false;
+    m_style = t->style;
+    CSize client{DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy)};
+    if (!CreateTopLevel(t->caption, client, true)) return false;
+    SetWindowPos(nullptr, DialogUnitsToPixelsX(t->x), DialogUnitsToPixelsY(t->y), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    CreateControls(*t);
+    return true;
+}
+
+void CDialog::CreateControls(const DialogTemplate& t) {
+    for (const auto& c : t.controls) {
+        CRect rect = PixelsOf(c);
+        switch (c.kind) {
+            case ControlKind::PushButton:
+            case ControlKind::DefPushButton: {
+                auto button = std::make_unique<CButton>();
+                button->Create(c.text, c.style | WS_CHILD | WS_VISIBLE, rect, this, c.id);
+                m_templateControls.push_back(std::move(button));
+                break;
+            }
+            case ControlKind::Static: {
+                auto text = std::make_unique<CStatic>();
+                text->CreateText(c.text, rect, this, c.id);
+                m_templateControls.push_back(std::move(text));
+                break;
+            }
+            case ControlKind::Icon: {
+                auto icon = std::make_unique<CStatic>();
+                icon->CreateIcon(std::stoi(c.text), rect, this, c.id);
+                m_templateControls.push_back(std::move(icon));
+                break;
+            }
+            default: break;  // edits and lists arrive with the programs that use them
+        }
+    }
+}
+
+int CDialog::DoModal() {
+    m_ended = false;
+    m_result = -1;
+    if (!CreateFromTemplate()) return -1;
+    OnInitDialog();
+    if (!m_ended && (m_style & WS_VISIBLE) && IsWindow()) ShowWindow(SW_SHOW);
+    if (!m_ended) {
+        if (runner()) {
+            int answer = runner()(*this);
+            if (!m_ended) EndDialog(answer);
+        } else {
+            QEventLoop loop;
+            while (!m_ended && IsWindow()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    DestroyWindow();
+    return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    if (Widget()) Widget()->hide();
+}
+
+bool CDialog::OnInitDialog() { return true; }
+void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+bool CDialog::OnCommand(unsigned id) {
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+// The dialog manager takes Enter and Esc before the dialog sees them.
+bool CDialog::PreTranslateKeyDown(unsigned nChar) {
+    if (nChar == VK_RETURN) return OnCommand(IDOK), true;
+    if (nChar == VK_ESCAPE) return OnCommand(IDCANCEL), true;
+    return false;
+}
+
+void CDialog::OnClose() { OnCommand(IDCANCEL); }

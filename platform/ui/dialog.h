@@ -1,0 +1,54 @@
+#pragma once
+// Modal dialogs built from templates: the window with its controls, the
+// initialisation hook, Enter as OK and Esc or the close box as Cancel.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "wnd.h"
+
+struct DialogTemplate;
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(unsigned templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window, initialises it, shows it and runs until EndDialog;
+    // -1 when the template is missing or the window cannot be made.
+    virtual int DoModal();
+    void EndDialog(int result);
+    bool IsEnded() const { return m_ended; }
+    int Result() const { return m_result; }
+    unsigned TemplateId() const { return m_templateId; }
+
+    // True lets the platform set the initial focus.
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    bool OnCommand(unsigned id) override;
+    bool PreTranslateKeyDown(unsigned nChar) override;
+    void OnClose() override;
+
+    // Builds the window and its controls without running it: the first half
+    // of DoModal, for programs that drive a dialog themselves.
+    bool CreateFromTemplate();
+
+protected:
+    CWnd* m_pParentWnd;
+
+private:
+    void CreateControls(const DialogTemplate& t);
+
+    unsigned m_templateId;
+    bool m_ended = false;
+    int m_result = -1;
+    std::vector<std::unique_ptr<CWnd>> m_templateControls;
+};
+
+// The seam between a modal dialog and the person using it. The runner gets
+// the dialog after its initialisation, shown; it returns when the dialog
+// has ended (or returns the result itself).
+using ModalDialogRunner = std::function<int(CDialog&)>;
+// Returns the runner that was in place; an empty one restores the event loop.
+ModalDialogRunner SetModalDialogRunner(ModalDialogRunner runner);

@@ -1,0 +1,50 @@
+#include "platform_app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <memory>
+
+#include "app.h"
+#include "dialog.h"
+#include "message_box.h"
+
+namespace {
+std::unique_ptr<QApplication> g_qt;
+int g_argc = 1;
+char* g_argv[2] = {nullptr, nullptr};
+
+void StartQt(int argc, char** argv) {
+    if (g_qt) return;
+    g_argc = argc > 0 ? 1 : 0;
+    g_argv[0] = argc > 0 ? argv[0] : nullptr;
+    g_qt = std::make_unique<QApplication>(g_argc, g_argv);
+    QApplication::setOrganizationName("multimedia-suite");
+    QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+}  // namespace
+
+int PlatformMain(int argc, char** argv) {
+    StartQt(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+    if (app->AppName().empty()) app->SetAppName(AfxGetAppName());
+    int code = 0;
+    if (app->InitInstance()) code = QApplication::exec();
+    int exitCode = app->ExitInstance();
+    return code ? code : exitCode;
+}
+
+void PlatformStartForTests(int argc, char** argv) {
+    StartQt(argc, argv);
+    SetMessageBoxPresenter([](const MessageBoxRequest& r) {
+        std::fprintf(stderr, "[message box not expected by the test] %s: %s\n", r.caption.c_str(),
+                     r.text.c_str());
+        return IDOK;
+    });
+    SetModalDialogRunner([](CDialog& dialog) {
+        std::fprintf(stderr, "[modal dialog not expected by the test] %s\n", dialog.GetWindowText().c_str());
+        return IDCANCEL;
+    });
+}

@@ -1,0 +1,120 @@
+#include "test_seams.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "wnd.h"
+#include "window_widget.h"
+
+void PumpEvents() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+namespace {
+Qt::MouseButtons ButtonsOf(unsigned flags) {
+    Qt::MouseButtons b;
+    if (flags & MK_LBUTTON) b |= Qt::LeftButton;
+    if (flags & MK_RBUTTON) b |= Qt::RightButton;
+    return b;
+}
+
+Qt::KeyboardModifiers ModifiersOf(unsigned flags) {
+    Qt::KeyboardModifiers m;
+    if (flags & MK_SHIFT) m |= Qt::ShiftModifier;
+    if (flags & MK_CONTROL) m |= Qt::ControlModifier;
+    return m;
+}
+
+void SendMouse(CWnd* wnd, QEvent::Type type, Qt::MouseButton button, CPoint p, unsigned flags) {
+    if (!wnd || !wnd->Widget()) return;
+    QWidget* w = wnd->Widget();
+    QPointF local(p.x, p.y);
+    QPointF global = w->mapToGlobal(local);
+    Qt::MouseButtons buttons = ButtonsOf(flags);
+    if (type == QEvent::MouseButtonPress) buttons |= button;
+    if (type == QEvent::MouseButtonRelease) buttons &= ~Qt::MouseButtons(button);
+    QMouseEvent e(type, local, global, button, buttons, ModifiersOf(flags));
+    QCoreApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+void SendLButtonDown(CWnd* wnd, CPoint p, unsigned flags) {
+    SendMouse(wnd, QEvent::MouseButtonPress, Qt::LeftButton, p, flags);
+}
+void SendLButtonUp(CWnd* wnd, CPoint p, unsigned flags) {
+    SendMouse(wnd, QEvent::MouseButtonRelease, Qt::LeftButton, p, flags);
+}
+void SendRButtonDown(CWnd* wnd, CPoint p, unsigned flags) {
+    SendMouse(wnd, QEvent::MouseButtonPress, Qt::RightButton, p, flags);
+}
+void SendRButtonUp(CWnd* wnd, CPoint p, unsigned flags) {
+    SendMouse(wnd, QEvent::MouseButtonRelease, Qt::RightButton, p, flags);
+}
+void SendMouseMove(CWnd* wnd, CPoint p, unsigned flags) {
+    SendMouse(wnd, QEvent::MouseMove, Qt::NoButton, p, flags);
+}
+
+void SendKey(CWnd* wnd, unsigned vk) {
+    if (!wnd || !wnd->Widget()) return;
+    int key = QtKeyFromVirtualKey(vk);
+    QString text = (vk >= 0x20 && vk < 0x7F) ? QString(QChar(static_cast<char16_t>(vk))) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(wnd->Widget(), &press);
+    if (!wnd->Widget()) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(wnd->Widget(), &release);
+}
+
+bool ClickControl(CWnd* parent, unsigned id) {
+    CWnd* child = parent ? parent->GetDlgItem(id) : nullptr;
+    auto* button = child ? qobject_cast<QPushButton*>(child->Widget()) : nullptr;
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    return true;
+}
+
+void SendClose(CWnd* wnd) {
+    if (!wnd || !wnd->Widget()) return;
+    QCloseEvent e;
+    QCoreApplication::sendEvent(wnd->Widget(), &e);
+}
+
+bool FireTimer(CWnd* wnd, unsigned id) {
+    if (!wnd || !wnd->IsTimerRunning(id)) return false;
+    wnd->OnTimer(id);
+    return true;
+}
+
+Surface GrabWindow(CWnd* wnd) {
+    if (!wnd || !wnd->Widget()) return {};
+    QImage image = wnd->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Surface s(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) s.Set(x, y, row[x] | kOpaque);
+    }
+    return s;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(int answer) {
+    m_previous = SetMessageBoxPresenter([this, answer](const MessageBoxRequest& r) {
+        m_boxes.push_back(r);
+        return answer;
+    });
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() { SetMessageBoxPresenter(std::move(m_previous)); }
+
+std::vector<std::string> MessageBoxRecorder::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& b : m_boxes) texts.push_back(b.text);
+    return texts;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What tests use to act as the user: real input through the platform's own
+// event path, timer ticks on demand, and what the window shows.
+#include <string>
+#include <vector>
+
+#include "message_box.h"
+#include "platform/gdi/surface.h"
+
+class CWnd;
+
+// Delivers queued work (paints, posted events) as the message loop would.
+void PumpEvents();
+
+void SendLButtonDown(CWnd* wnd, CPoint point, unsigned flags = 0);
+void SendLButtonUp(CWnd* wnd, CPoint point, unsigned flags = 0);
+void SendRButtonDown(CWnd* wnd, CPoint point, unsigned flags = 0);
+void SendRButtonUp(CWnd* wnd, CPoint point, unsigned flags = 0);
+void SendMouseMove(CWnd* wnd, CPoint point, unsigned flags = 0);
+void SendKey(CWnd* wnd, unsigned virtualKey);
+// A click of the child control with this id, as the mouse makes it.
+bool ClickControl(CWnd* parent, unsigned id);
+// The close box of a top-level window.
+void SendClose(CWnd* wnd);
+// The tick of a running window timer; false when the timer is not running.
+bool FireTimer(CWnd* wnd, unsigned id);
+// The window as a user sees it, child controls included.
+Surface GrabWindow(CWnd* wnd);
+
+// Records every message box shown while it lives and answers them.
+class MessageBoxRecorder {
+public:
+    explicit MessageBoxRecorder(int answer = IDOK);
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    const std::vector<MessageBoxRequest>& Boxes() const { return m_boxes; }
+    std::vector<std::string> Texts() const;
+    void Clear() { m_boxes.clear(); }
+
+private:
+    std::vector<MessageBoxRequest> m_boxes;
+    MessageBoxPresenter m_previous;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The Qt widget behind a CWnd: shows the client surface 1:1 and turns Qt's
+// events into the window's messages.
+#include <QEvent>
+#include <QWidget>
+
+class CWnd;
+
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(CWnd* owner, QWidget* parent);
+    ~WindowWidget() override;
+    CWnd* Owner() const { return m_owner; }
+    void Detach() { m_owner = nullptr; }
+    void PostPaintRequest();
+
+    static QEvent::Type PaintRequestType();
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    CWnd* m_owner;
+};
+
+// Translations shared by the widget and the test seams.
+unsigned VirtualKeyFromQt(int key);
+int QtKeyFromVirtualKey(unsigned vk);
+unsigned MouseFlagsFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,147 @@
+#pragma once
+// Windows: a client surface that persists between paints ("the screen" of
+// the window), messages delivered as virtual handlers, and the classic
+// window operations. The Qt side lives in window_widget.cpp.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/surface.h"
+#include "platform/ui/constants.h"
+
+class CDC;
+class QWidget;
+class WindowWidget;
+struct IconResource;
+
+class CWnd {
+public:
+    CWnd();
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // A top-level window whose client area is `clientSize`; the caption and
+    // frame are added outside it.
+    bool CreateTopLevel(const std::string& caption, CSize clientSize, bool dialogFrame);
+    // A child window of `parent`, placed at `rect` in its client coordinates.
+    bool CreateChild(CWnd* parent, const CRect& rect, unsigned id, unsigned long style);
+    bool DestroyWindow();
+    bool IsWindow() const { return m_qwidget != nullptr; }
+
+    // Message handlers.
+    virtual void OnPaint();
+    virtual bool OnEraseBkgnd(CDC* dc);
+    virtual void OnLButtonDown(unsigned flags, CPoint point);
+    virtual void OnLButtonUp(unsigned flags, CPoint point);
+    virtual void OnLButtonDblClk(unsigned flags, CPoint point);
+    virtual void OnRButtonDown(unsigned flags, CPoint point);
+    virtual void OnRButtonUp(unsigned flags, CPoint point);
+    virtual void OnMouseMove(unsigned flags, CPoint point);
+    virtual void OnKeyDown(unsigned nChar, unsigned repeatCount, unsigned flags);
+    // Runs before OnKeyDown; true when the key was taken (dialogs take Enter
+    // and Esc there).
+    virtual bool PreTranslateKeyDown(unsigned nChar);
+    virtual void OnKeyUp(unsigned nChar, unsigned repeatCount, unsigned flags);
+    virtual void OnChar(unsigned nChar, unsigned repeatCount, unsigned flags);
+    virtual void OnTimer(unsigned id);
+    // A command from a menu, an accelerator or a child control; true when handled.
+    virtual bool OnCommand(unsigned id);
+    virtual void OnSize(int cx, int cy);
+    virtual void OnDestroy();
+    // The user asked to close the window (the close box).
+    virtual void OnClose();
+    // Used while the minimised window is dragged; 0 means none.
+    virtual const IconResource* OnQueryDragIcon();
+
+    // Invalidation: the region collects until the next paint, which comes
+    // after input and timers, as on the classic platform.
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const CRect* rect, bool erase = true);
+    void ValidateRect(const CRect* rect);
+    // Runs a pending paint now.
+    void UpdateWindow();
+    bool HasPendingPaint() const { return !m_invalid.IsRectEmpty(); }
+    CRect PendingPaintRect() const { return m_invalid; }
+
+    void GetClientRect(CRect* rect) const;
+    // Outer rectangle in screen coordinates, caption and frame included.
+    void GetWindowRect(CRect* rect) const;
+    // Outer position and size, as SetWindowPos on the classic platform.
+    bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, unsigned flags);
+    bool MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+    bool IsIconic() const;
+    bool ShowWindow(int command);
+    bool IsWindowVisible() const;
+    void SetWindowText(const std::string& text);
+    std::string GetWindowText() const;
+    bool EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
+    void SetFocus();
+
+    CWnd* SetCapture();
+    static bool ReleaseCapture();
+    static CWnd* GetCapture();
+
+    unsigned SetTimer(unsigned id, unsigned milliseconds);
+    bool KillTimer(unsigned id);
+    bool IsTimerRunning(unsigned id) const;
+    unsigned TimerPeriod(unsigned id) const;
+
+    CWnd* GetParent() const { return m_parent; }
+    CWnd* GetDlgItem(unsigned id) const;
+    unsigned GetDlgCtrlID() const { return m_id; }
+    unsigned long GetStyle() const { return m_style; }
+
+    // A box owned by this window; without a caption of its own it has the
+    // platform's default caption.
+    int MessageBox(const std::string& text, const char* caption = nullptr, unsigned type = MB_OK);
+    long SendMessage(unsigned message, unsigned long wParam = 0, long lParam = 0);
+
+    void SetBackgroundColor(COLORREF color) { m_background = color; }
+    COLORREF GetBackgroundColor() const { return m_background; }
+    Surface& ClientSurface() { return m_surface; }
+    const Surface& ClientSurface() const { return m_surface; }
+    void SetIcon(const IconResource* icon);
+
+    // Called by the platform.
+    QWidget* Widget() const { return m_qwidget; }
+    // Children register themselves so that GetDlgItem finds them.
+    void AddChild(CWnd* child);
+    void RemoveChild(CWnd* child);
+    void DispatchPaint();
+    void ClientResized(int cx, int cy);
+    void WidgetGone();
+    CRect TakeInvalidRect(bool* erase);
+    void Show(const CRect& deviceRect);
+
+protected:
+    // The frame's nominal thickness: caption and borders around the client.
+    virtual CSize NonClientSize() const;
+    unsigned long m_style = 0;
+
+protected:
+    friend class WindowWidget;
+    friend class CButton;
+    void ApplyOuterRect();
+    void SchedulePaint();
+
+    // Controls have a widget of their own kind: then m_widget is null.
+    void AttachControlWidget(QWidget* widget, CWnd* parent, unsigned id, unsigned long style);
+    WindowWidget* m_widget = nullptr;
+    QWidget* m_qwidget = nullptr;
+    CWnd* m_parent = nullptr;
+    std::vector<CWnd*> m_children;
+    unsigned m_id = 0;
+    bool m_topLevel = false;
+    bool m_paintScheduled = false;
+    Surface m_surface;
+    COLORREF m_background = RGB(255, 255, 255);
+    CRect m_invalid{};
+    bool m_eraseRequested = false;
+    CPoint m_outerPos{};
+    std::unique_ptr<struct TimerSet> m_timers;
+};

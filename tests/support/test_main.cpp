@@ -1,0 +1,10 @@
+// Every test program runs with the platform started, as the programs do.
+#include <gtest/gtest.h>
+
+#include "platform/ui/platform_app.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    PlatformStartForTests(argc, argv);
+    return RUN_ALL_TESTS();
+}
