@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
-#include <memory>
 
 #include "app.h"
 #include "dialog.h"
 #include "message_box.h"
 
 namespace {
-std::unique_ptr<QApplication> g_qt;
+// Made once per process and torn down before main returns: Qt must not be
+// destroyed among the exit handlers, after the objects it relies on.
+QApplication* g_qt = nullptr;
 int g_argc = 1;
 char* g_argv[2] = {nullptr, nullptr};
 
@@ -18,7 +19,7 @@ void StartQt(int argc, char** argv) {
     if (g_qt) return;
     g_argc = argc > 0 ? 1 : 0;
     g_argv[0] = argc > 0 ? argv[0] : nullptr;
-    g_qt = std::make_unique<QApplication>(g_argc, g_argv);
+    g_qt = new QApplication(g_argc, g_argv);
     QApplication::setOrganizationName("multimedia-suite");
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -33,10 +34,14 @@ int PlatformMain(int argc, char** argv) {
     int code = 0;
     if (app->InitInstance()) code = QApplication::exec();
     int exitCode = app->ExitInstance();
+    delete g_qt;
+    g_qt = nullptr;
     return code ? code : exitCode;
 }
 
 void PlatformStartForTests(int argc, char** argv) {
+    // Tests never need a display, even when they are only listed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     StartQt(argc, argv);
     SetMessageBoxPresenter([](const MessageBoxRequest& r) {
         std::fprintf(stderr, "[message box not expected by the test] %s: %s\n", r.caption.c_str(),
@@ -47,4 +52,9 @@ void PlatformStartForTests(int argc, char** argv) {
         std::fprintf(stderr, "[modal dialog not expected by the test] %s\n", dialog.GetWindowText().c_str());
         return IDCANCEL;
     });
+}
+
+void PlatformStopForTests() {
+    delete g_qt;
+    g_qt = nullptr;
 }

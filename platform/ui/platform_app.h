@@ -8,3 +8,5 @@ int PlatformMain(int argc, char** argv);
 // Starts Qt for a test program, with message boxes and modal dialogs that
 // never wait for a person unless a test answers them itself.
 void PlatformStartForTests(int argc, char** argv);
+// Ends Qt before main returns.
+void PlatformStopForTests();

@@ -118,3 +118,9 @@ std::vector<std::string> MessageBoxRecorder::Texts() const {
     for (const auto& b : m_boxes) texts.push_back(b.text);
     return texts;
 }
+
+bool SaveSurfacePng(const Surface& surface, const std::string& path) {
+    QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                 surface.Width() * 4, QImage::Format_RGB32);
+    return image.save(QString::fromStdString(path), "PNG");
+}

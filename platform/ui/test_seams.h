@@ -43,3 +43,6 @@ private:
     std::vector<MessageBoxRequest> m_boxes;
     MessageBoxPresenter m_previous;
 };
+
+// Writes a surface as a PNG file, to look at what a window showed.
+bool SaveSurfacePng(const Surface& surface, const std::string& path);

@@ -19,6 +19,7 @@ struct TressaldTest : testing::Test {
         ASSERT_EQ(client.Width(), w);
         ASSERT_EQ(client.Height(), h);
         ASSERT_TRUE(dlg.OnInitDialog());
+        dlg.ShowWindow(SW_SHOW);
     }
     int Height(int i) const { return dlg.m_barRect[i].bottom - dlg.m_barRect[i].top; }
 

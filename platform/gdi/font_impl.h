@@ -1,0 +1,26 @@
+#pragma once
+// The Qt side of a font, shared by the font and the text drawing: one
+// QFont and the metrics measured for the image device text is drawn on.
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <string>
+
+#include "font.h"
+
+struct CFont::Impl {
+    QFont font;
+    QFontMetrics metrics;
+    explicit Impl(const QFont& f);
+};
+
+namespace gdi {
+
+// The font a context draws with: its selection if created, else the system font.
+const CFont::Impl& FontImplFor(const CFont* selected);
+
+// Program strings are UTF-8; bytes that are not read as Latin-1, the
+// nearest to the classic single-byte code page.
+QString DecodeText(const std::string& text);
+
+}  // namespace gdi

@@ -1,0 +1,34 @@
+#pragma once
+// Raster operations on whole 32-bit pixels: every colour bit is combined
+// independently, the alpha byte stays opaque.
+#include <cstdint>
+
+#include "color.h"
+
+namespace gdi {
+
+// The truth table of a ternary operation: result bit for (p, s, d) is
+// bit (p << 2 | s << 1 | d).
+constexpr std::uint8_t RopTable(std::uint32_t rop) { return static_cast<std::uint8_t>(rop >> 16); }
+constexpr bool RopUsesPattern(std::uint8_t t) { return ((t >> 4) & 0x0F) != (t & 0x0F); }
+constexpr bool RopUsesSource(std::uint8_t t) { return ((t >> 2) & 0x33) != (t & 0x33); }
+constexpr bool RopUsesDest(std::uint8_t t) { return ((t >> 1) & 0x55) != (t & 0x55); }
+
+// A binary operation (R2_BLACK .. R2_WHITE) as the ternary table that
+// ignores the source.
+std::uint8_t Rop2Table(int rop2);
+
+Pixel EvalRop3(std::uint8_t table, Pixel p, Pixel s, Pixel d);
+Pixel EvalRop2(int rop2, Pixel pen, Pixel d);
+
+// Combines one row in place: dst[i] = op(pattern[(phase + i) & 7], src[i], dst[i]).
+// `src` may be null when the operation ignores it; it may equal `dst` or
+// overlap it as for memmove.
+using RopRowFn = void (*)(std::uint8_t table, Pixel* dst, const Pixel* src, const Pixel* pattern8, int phase,
+                          int count);
+
+// Picks the row loop once per call: dedicated loops for the common
+// operations, the generic bitwise evaluator for the rest.
+RopRowFn ChooseRopRow(std::uint8_t table);
+
+}  // namespace gdi

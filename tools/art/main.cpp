@@ -1,0 +1,94 @@
+// suite_art <build-dir>: draws the suite's icons, bitmaps and demo files.
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/art/bmp_writer.h"
+#include "tools/art/cpp_emitter.h"
+#include "tools/art/dissolve_order.h"
+#include "tools/art/icons.h"
+#include "tools/art/output.h"
+#include "tools/art/pictures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCopierBitmap = 135;
+constexpr int kDissolveStartBitmap = 131;
+const char* const kPrograms[] = {"quorlin2", "quorlin4", "quorlin3", "pavek2",
+                                 "morvist",  "zephanel", "orbeline", "tressald"};
+
+using Bytes = std::vector<std::uint8_t>;
+using Drawing = std::shared_future<Bytes>;
+
+// The pictures are independent, so they are drawn side by side.
+template <typename Draw>
+Drawing Start(Draw draw) {
+    return std::async(std::launch::async, [draw] { return EncodeBmp(draw()); }).share();
+}
+
+struct Pictures {
+    Drawing banner = Start(DrawMountainBanner);
+    Drawing night = Start(DrawNightCheckerboard);
+    Drawing sunset = Start(DrawSunsetLake);
+    Drawing flower = Start(DrawHibiscus);
+    Drawing frames = Start(DrawBouncingBallSheet);
+    Drawing shapes = Start(DrawShapes);
+    Drawing map = Start(DrawIslandMap);
+    Drawing tiny = Start(DrawTinyHouse);
+};
+
+std::vector<BitmapArt> BitmapsOf(const std::string& program, const Pictures& pictures) {
+    if (program == "orbeline") return {{kCopierBitmap, pictures.banner.get()}};
+    if (program == "morvist") return {{kDissolveStartBitmap, pictures.night.get()}};
+    return {};
+}
+
+void WriteSources(const fs::path& generated, const Pictures& pictures) {
+    for (const std::string program : kPrograms)
+        WriteIfChanged(generated / (program + "_art.cpp"),
+                       EmitArtSource(program, DrawProgramIcon(program), BitmapsOf(program, pictures)));
+    WriteIfChanged(generated / "dissolve_order.inc", EmitNumberList(DissolveOrder()));
+}
+
+std::string OrderFile() {
+    std::string text;
+    for (const int pixel : DissolveOrder()) text += std::to_string(pixel) + "\r\n";
+    return text;
+}
+
+void WriteDemos(const fs::path& demo, const Pictures& pictures) {
+    for (const std::string program : kPrograms) fs::create_directories(demo / program);
+    WriteIfChanged(demo / "orbeline" / "orbeline.bmp", pictures.sunset.get());
+    WriteIfChanged(demo / "morvist" / "hibisc2.bmp", pictures.flower.get());
+    WriteIfChanged(demo / "morvist" / "PIXELLST.TXT", OrderFile());
+    WriteIfChanged(demo / "zephanel" / "ZEPHANEL.BMP", pictures.frames.get());
+    for (const char* editor : {"quorlin2", "quorlin4"}) {
+        WriteIfChanged(demo / editor / "shapes.bmp", pictures.shapes.get());
+        WriteIfChanged(demo / editor / "map.bmp", pictures.map.get());
+        WriteIfChanged(demo / editor / "tiny16.bmp", pictures.tiny.get());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: suite_art <build-dir>\n";
+        return 2;
+    }
+    try {
+        const fs::path build = argv[1];
+        const Pictures pictures;
+        WriteSources(build / "generated", pictures);
+        WriteDemos(build / "demo", pictures);
+    } catch (const std::exception& e) {
+        std::cerr << "suite_art: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
