@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a fixed number of runs from its seed corpus.
+# Runs every fuzz target for a fixed number of runs, starting from the seeds
+# its build wrote (fuzz/seeds_NAME for target fuzz_NAME).
 set -euo pipefail
 build=${1:-build-fuzz}
 runs=${FUZZ_RUNS:-20000}
 export ASAN_OPTIONS=detect_leaks=0
 for target in "$build"/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -x "$target" ] && [ -f "$target" ] || continue
   name=$(basename "$target")
-  corpus="$build/fuzz/corpus-$name"
+  corpus="$build/fuzz/corpus_${name#fuzz_}"
+  seeds="$build/fuzz/seeds_${name#fuzz_}"
   mkdir -p "$corpus"
-  seeds="$build/fuzz/seeds-$name"
+  dirs=("$corpus")
+  [ -d "$seeds" ] && dirs+=("$seeds")
   echo "-- $name: $runs runs"
-  "$target" -runs="$runs" -seed=1 -max_len=65536 "$corpus" ${seeds:+$( [ -d "$seeds" ] && echo "$seeds")} \
-    2>"$build/fuzz/$name.log" || { tail -50 "$build/fuzz/$name.log"; exit 1; }
+  if ! "$target" -runs="$runs" -seed=1 -max_len=65536 "${dirs[@]}" >"$build/fuzz/$name.log" 2>&1; then
+    tail -60 "$build/fuzz/$name.log"
+    exit 1
+  fi
   tail -1 "$build/fuzz/$name.log"
 done

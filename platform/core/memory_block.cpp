@@ -1,7 +1,8 @@
 #include "memory_block.h"
 
 #include <atomic>
-#include <cstring>
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
 struct MemoryBlock {
@@ -22,13 +23,13 @@ MemHandle MemAlloc(std::size_t bytes) {
     }
     auto* block = new (std::nothrow) MemoryBlock;
     if (!block) return nullptr;
+    // calloc: large blocks come as fresh zero pages, not touched twice.
     // One spare byte so that a zero-sized block still has a unique address.
-    block->data = new (std::nothrow) unsigned char[bytes + 1];
+    block->data = bytes < SIZE_MAX ? static_cast<unsigned char*>(std::calloc(bytes + 1, 1)) : nullptr;
     if (!block->data) {
         delete block;
         return nullptr;
     }
-    std::memset(block->data, 0, bytes + 1);
     block->size = bytes;
     ++g_live;
     return block;
@@ -46,7 +47,7 @@ void MemUnlock(MemHandle h) {
 
 void MemFree(MemHandle h) {
     if (!h) return;
-    delete[] h->data;
+    std::free(h->data);
     delete h;
     --g_live;
 }

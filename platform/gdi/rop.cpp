@@ -85,13 +85,25 @@ void RowSrcPaint(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel*, int, 
 }
 
 // 0xAC: where the pattern bit is 1 keep the destination, else take the source.
+// Eight pixels at a time against the pattern row turned to this phase, so
+// the loop has no index arithmetic and vectorises.
 void RowPatSelect(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel* pat, int phase, int count) {
     auto op = [](Pixel p, Pixel s, Pixel d) { return ((s ^ (p & (d ^ s))) & kColorBits) | kOpaque; };
     if (src < dst && dst < src + count) {
         for (int i = count - 1; i >= 0; --i) dst[i] = op(pat[(phase + i) & 7], src[i], dst[i]);
-    } else {
-        for (int i = 0; i < count; ++i) dst[i] = op(pat[(phase + i) & 7], src[i], dst[i]);
+        return;
     }
+    // Opaque source and destination agree in the alpha byte, so the pattern's
+    // alpha cannot leak through and no masking is needed in the inner loop.
+    Pixel turned[8];
+    for (int j = 0; j < 8; ++j) turned[j] = pat[(phase + j) & 7];
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+        for (int j = 0; j < 8; ++j) {
+            const Pixel s = src[i + j] | kOpaque;
+            dst[i + j] = s ^ (turned[j] & ((dst[i + j] | kOpaque) ^ s));
+        }
+    for (int j = 0; i < count; ++i, ++j) dst[i] = op(turned[j], src[i], dst[i]);
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// Loading and drawing a 4096 x 4096 picture: our LoadDibFromFile + DrawDib,
+// Qt's own reader (load + conversion to 32-bit pixels), and a plain read +
+// memcpy of the same bytes as the floor.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "suite/dib/dib.h"
+#include "tests/support/bmp_writer.h"
+
+namespace {
+
+constexpr int kSide = 4096;
+
+std::string PicturePath(int bpp) {
+    static std::string paths[33];
+    std::string& path = paths[bpp];
+    if (!path.empty()) return path;
+    path = "/tmp/bench_dib_" + std::to_string(bpp) + ".bmp";
+    bmp_test::BmpSpec s;
+    s.width = kSide;
+    s.height = kSide;
+    s.bitsPerPixel = static_cast<std::uint16_t>(bpp);
+    if (bpp == 8) s.table = bmp_test::TestTable(256);
+    s.bits = bmp_test::PackRows(kSide, kSide, bpp, false, [](int x, int y) {
+        return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u);
+    });
+    const bmp_test::Bytes file = bmp_test::WriteBmp(s);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return path;
+}
+
+void SetBytes(benchmark::State& state, const std::string& path) {
+    CFile f(path, CFile::modeRead);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.GetLength()));
+}
+
+void LoadAndDraw(const std::string& path, Surface* target) {
+    CFile file(path, CFile::modeRead);
+    DibHandle dib = LoadDibFromFile(file);
+    CDC dc(target, target->Bounds());
+    const CRect whole{0, 0, kSide, kSide};
+    benchmark::DoNotOptimize(DrawDib(&dc, &whole, dib, &whole, nullptr));
+    MemFree(dib);
+}
+
+void BM_Ours(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    Surface target(kSide, kSide);  // a window's surface exists before the paint
+    for (auto _ : state) {
+        LoadAndDraw(path, &target);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, path);
+}
+
+// The two halves of BM_Ours, to see where the time goes.
+void BM_OursLoadOnly(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead);
+        DibHandle dib = LoadDibFromFile(file);
+        benchmark::DoNotOptimize(dib);
+        MemFree(dib);
+    }
+    SetBytes(state, path);
+}
+
+void BM_OursDrawOnly(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    CFile file(path, CFile::modeRead);
+    DibHandle dib = LoadDibFromFile(file);
+    Surface target(kSide, kSide);
+    CDC dc(&target, target.Bounds());
+    const CRect whole{0, 0, kSide, kSide};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrawDib(&dc, &whole, dib, &whole, nullptr));
+        benchmark::ClobberMemory();
+    }
+    MemFree(dib);
+    SetBytes(state, path);
+}
+
+void BM_OursNewSurface(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Surface target(kSide, kSide);  // pays for fresh pages, as Qt's image does
+        LoadAndDraw(path, &target);
+        benchmark::DoNotOptimize(target.Data());
+    }
+    SetBytes(state, path);
+}
+
+void BM_Qt(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    const QString name = QString::fromStdString(path);
+    for (auto _ : state) {
+        QImage image(name, "BMP");
+        QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        benchmark::DoNotOptimize(rgb.constBits());
+    }
+    SetBytes(state, path);
+}
+
+void BM_ReadMemcpyFloor(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    CFile probe(path, CFile::modeRead);
+    const auto length = static_cast<unsigned>(probe.GetLength());
+    std::vector<std::uint8_t> read(length, 1), copy(length, 1);
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead);
+        benchmark::DoNotOptimize(file.Read(read.data(), length));
+        std::memcpy(copy.data(), read.data(), length);
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Ours)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursLoadOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursDrawOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursNewSurface)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Qt)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

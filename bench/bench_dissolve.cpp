@@ -1,0 +1,86 @@
+// One dissolve step on a full-HD client (the step's brush and the masked
+// copy) beside a plain copy of the same size, the floor; and one tick of
+// the frame animation (a 126 x 133 frame drawn from its picture).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "programs/morvist/morvist_dlg.h"
+#include "programs/zephanel/zephanel_dlg.h"
+#include "suite/dib/dib.h"
+#include "tests/support/bmp_writer.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+struct Screens {
+    Surface client{kWidth, kHeight, PixelFromRgb(10, 20, 30)};
+    CBitmap target;
+    CDC clientDC{&client, client.Bounds()};
+    CDC targetDC;
+    Screens() {
+        target.CreateBitmap(kWidth, kHeight, 1, 8, nullptr);
+        targetDC.CreateCompatibleDC(&clientDC);
+        targetDC.SelectObject(&target);
+        targetDC.FillSolidRect({0, 0, kWidth, kHeight}, RGB(200, 100, 50));
+    }
+};
+
+void BM_DissolveStep(benchmark::State& state) {
+    Screens s;
+    CMorvistDlg dlg;
+    int step = 1;
+    for (auto _ : state) {
+        std::unique_ptr<CBrush> brush = dlg.MakeDissolveBrush(step);
+        CBrush* kept = s.clientDC.SelectObject(brush.get());
+        benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, kMaskedCopy));
+        s.clientDC.SelectObject(kept);
+        step = step % 7 + 1;
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+
+void BM_PlainCopy(benchmark::State& state) {
+    Screens s;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, SRCCOPY));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+}
+
+void BM_AnimationTick(benchmark::State& state) {
+    const std::string path = "/tmp/bench_zephanel.bmp";
+    bmp_test::BmpSpec spec;
+    spec.width = 560;
+    spec.height = 560;
+    spec.bitsPerPixel = 8;
+    spec.table = bmp_test::TestTable(256);
+    spec.bits = bmp_test::PackRows(560, 560, 8, false, [](int x, int y) { return static_cast<std::uint32_t>(x ^ y); });
+    const bmp_test::Bytes file = bmp_test::WriteBmp(spec);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    CFile f(path, CFile::modeRead);
+    DibHandle dib = LoadDibFromFile(f);
+    Surface client(277, 180);
+    CRect frame{75, 9, 75 + kFrameWidth, 9 + kFrameHeight};
+    int k = 0;
+    for (auto _ : state) {
+        CDC dc(&client, frame);
+        CRect source = FrameSourceRect(k / 4 + 1, k % 4 + 1);
+        benchmark::DoNotOptimize(DrawDib(&dc, &frame, dib, &source, nullptr));
+        k = (k + 1) % 16;
+        benchmark::ClobberMemory();
+    }
+    MemFree(dib);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DissolveStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

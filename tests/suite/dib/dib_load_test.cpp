@@ -1,0 +1,98 @@
+// Every usable picture of the table loads and draws as Qt's own reader
+// decodes it; every unusable file is refused without leaving a block.
+#include <gtest/gtest.h>
+
+#include "dib_test_files.h"
+#include "tests/support/bmp_samples.h"
+#include "tests/support/qt_bmp_reference.h"
+
+namespace {
+
+using bmp_test::BmpSample;
+using dib_test::LoadBytes;
+using dib_test::OwnedDib;
+
+void ExpectSameSurface(const Surface& actual, const Surface& expected) {
+    ASSERT_EQ(actual.Width(), expected.Width());
+    ASSERT_EQ(actual.Height(), expected.Height());
+    int mismatches = 0;
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            if (actual.At(x, y) != expected.At(x, y) && ++mismatches <= 5)
+                ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << actual.At(x, y)
+                              << " expected " << expected.At(x, y);
+    EXPECT_EQ(mismatches, 0);
+}
+
+class UsablePicture : public testing::TestWithParam<BmpSample> {};
+
+TEST_P(UsablePicture, DrawsWhatQtDecodes) {
+    const Surface expected = DecodeBmpWithQt(GetParam().ForQt());
+    ASSERT_GT(expected.Width(), 0) << "Qt refuses the reference";
+    OwnedDib dib(LoadBytes(GetParam().file));
+    ASSERT_NE(dib.handle, nullptr);
+    EXPECT_EQ(MemSize(dib.handle), GetParam().file.size());
+
+    void* p = MemLock(dib.handle);
+    const CRect whole{0, 0, DibPixelWidth(p), DibPixelHeight(p)};
+    MemUnlock(dib.handle);
+    ASSERT_EQ(whole.Width(), expected.Width());
+    ASSERT_EQ(whole.Height(), expected.Height());
+
+    Surface target(whole.Width(), whole.Height(), PixelFromRgb(1, 2, 3));
+    CDC dc(&target, target.Bounds());
+    EXPECT_EQ(DrawDib(&dc, &whole, dib.handle, &whole, nullptr), whole.Height());
+    EXPECT_EQ(MemLockCount(dib.handle), 0);
+    ExpectSameSurface(target, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UsablePicture, testing::ValuesIn(bmp_test::UsableSamples()),
+                         [](const auto& info) { return bmp_test::SampleName(info.param); });
+
+class UnusableFile : public testing::TestWithParam<BmpSample> {};
+
+TEST_P(UnusableFile, IsRefusedAndLeavesNoBlock) {
+    const long before = MemLiveBlocks();
+    EXPECT_EQ(LoadBytes(GetParam().file), nullptr);
+    EXPECT_EQ(MemLiveBlocks(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnusableFile, testing::ValuesIn(bmp_test::UnusableSamples()),
+                         [](const auto& info) { return bmp_test::SampleName(info.param); });
+
+TEST(LoadDibFromFile, BlockIsTheFileWithoutItsHeaderAndEndsInZeros) {
+    bmp_test::BmpSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.bitsPerPixel = 24;
+    spec.bits = bmp_test::PackRows(3, 2, 24, false, [](int x, int y) { return 0x10203u * (x + 3 * y + 1); });
+    const auto file = bmp_test::WriteBmp(spec);
+    OwnedDib dib(LoadBytes(file));
+    ASSERT_NE(dib.handle, nullptr);
+    ASSERT_EQ(MemSize(dib.handle), file.size());
+    const auto* p = static_cast<const std::uint8_t*>(MemLock(dib.handle));
+    EXPECT_TRUE(std::equal(file.begin() + 14, file.end(), p));
+    EXPECT_TRUE(std::all_of(p + file.size() - 14, p + file.size(), [](auto b) { return b == 0; }));
+    MemUnlock(dib.handle);
+    EXPECT_EQ(MemLockCount(dib.handle), 0);
+}
+
+TEST(LoadDibFromFile, NoMemoryGivesNull) {
+    const auto file = bmp_test::UsableSamples().front().file;
+    const long before = MemLiveBlocks();
+    MemFailNextAllocations(1);
+    EXPECT_EQ(LoadBytes(file), nullptr);
+    MemFailNextAllocations(0);
+    EXPECT_EQ(MemLiveBlocks(), before);
+}
+
+TEST(LoadDibFromFile, FileExceptionReachesTheCaller) {
+    const auto bytes = bmp_test::UsableSamples().front().file;
+    dib_test::TempBmp file(bytes);
+    CFile writeOnly(file.Path(), CFile::modeWrite | CFile::modeNoTruncate | CFile::modeCreate);
+    const long before = MemLiveBlocks();
+    EXPECT_THROW(LoadDibFromFile(writeOnly), CFileException);
+    EXPECT_EQ(MemLiveBlocks(), before);
+}
+
+}  // namespace
