@@ -34,7 +34,18 @@ void Row4(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTa
 
 void Row8(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
     const std::uint8_t* in = row + x0;
-    for (int i = 0; i < count; ++i) out[i] = t.palette[in[i]];
+    const Pixel* palette = t.palette;
+    int i = 0;
+    // Four indexes per load: the lookups, not the reads, set the pace.
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, in + i, 4);
+        out[i] = palette[four & 0xFF];
+        out[i + 1] = palette[(four >> 8) & 0xFF];
+        out[i + 2] = palette[(four >> 16) & 0xFF];
+        out[i + 3] = palette[four >> 24];
+    }
+    for (; i < count; ++i) out[i] = palette[in[i]];
 }
 
 void Row16(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/core/file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+TEST(FileTest, WriteSeekReadAndLength) {
+    TempFolder folder;
+    CFile f("data.bin", CFile::modeCreate | CFile::modeReadWrite);
+    f.Write("abcdef", 6);
+    f.Flush();
+    EXPECT_EQ(f.GetLength(), 6u);
+    f.Seek(2, CFile::begin);
+    char buffer[8] = {};
+    EXPECT_EQ(f.Read(buffer, 8), 4u) << "a short read returns what was there";
+    EXPECT_EQ(std::string(buffer), "cdef");
+    EXPECT_EQ(f.Read(buffer, 8), 0u);
+    f.Seek(10, CFile::begin);
+    f.Write("z", 1);
+    EXPECT_EQ(f.GetLength(), 11u);
+}
+
+TEST(FileTest, ExclusiveAndDenyWriteKeepOtherOpenersOut) {
+    TempFolder folder;
+    folder.WriteText("shared.dat", "x");
+    struct Row {
+        unsigned first, second;
+        bool secondOpens;
+    };
+    const Row rows[] = {
+        {CFile::modeReadWrite | CFile::shareExclusive, CFile::modeReadWrite | CFile::shareExclusive, false},
+        {CFile::modeReadWrite | CFile::shareExclusive, CFile::modeRead | CFile::shareDenyWrite, false},
+        {CFile::modeRead | CFile::shareDenyWrite, CFile::modeRead | CFile::shareDenyWrite, true},
+        {CFile::modeRead | CFile::shareDenyWrite, CFile::modeReadWrite | CFile::shareExclusive, false},
+    };
+    for (const auto& row : rows) {
+        CFile first;
+        ASSERT_TRUE(first.Open("shared.dat", row.first));
+        CFile second;
+        CFileException error;
+        EXPECT_EQ(second.Open("shared.dat", row.second, &error), row.secondOpens);
+        if (!row.secondOpens) {
+            EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+        }
+    }
+}
+
+TEST(FileTest, FailuresNameTheFileAndTheReason) {
+    TempFolder folder;
+    try {
+        CFile f("missing.bmp", CFile::modeRead);
+        FAIL() << "opened a missing file";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.GetErrorMessage(), "The file \"missing.bmp\" was not found.");
+    }
+    CFile dir;
+    CFileException error;
+    EXPECT_FALSE(dir.Open(folder.Path().string(), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+}
+
+}  // namespace
