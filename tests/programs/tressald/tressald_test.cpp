@@ -76,4 +76,21 @@ TEST_F(TressaldTest, DestroyDeletesTheBars) {
     for (auto* bar : dlg.m_pBar) EXPECT_EQ(bar, nullptr);
 }
 
+TEST(TressaldProgram, EnterAndEscEndIt) {
+    RegisterTressaldResources();
+    for (unsigned key : {unsigned(VK_RETURN), unsigned(VK_ESCAPE)}) {
+        bool ended = false;
+        auto previous = SetModalDialogRunner([&](CDialog& d) {
+            ClickControl(&d, kFirstBarId);  // the focus on a bar takes nothing away
+            SendKey(&d, key);
+            ended = d.IsEnded();
+            return -2;
+        });
+        CTressaldApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_TRUE(ended);
+        SetModalDialogRunner(previous);
+    }
+}
+
 }  // namespace
