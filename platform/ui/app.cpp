@@ -3,27 +3,109 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "doc_template.h"
+#include "document.h"
+#include "file_dialog.h"
+#include "menu_resource.h"
+#include "platform/core/resources.h"
+#include "recent_file_list.h"
+
 namespace {
 CWinApp* g_app = nullptr;
-}
+constexpr int kAppTitleString = 57344;
+}  // namespace
 
 CWinApp::CWinApp(const char* appName) : m_appName(appName ? appName : "") {
     if (!g_app) g_app = this;
 }
 
 CWinApp::~CWinApp() {
+    if (m_pDocTemplate) m_pDocTemplate->CloseAllDocuments();
     if (g_app == this) g_app = nullptr;
 }
 
 bool CWinApp::InitInstance() { return true; }
-int CWinApp::ExitInstance() { return 0; }
 
-void CWinApp::LoadStdProfileSettings(unsigned maxRecent) { m_maxRecent = maxRecent; }
+int CWinApp::ExitInstance() {
+    if (m_pDocTemplate) m_pDocTemplate->CloseAllDocuments();
+    m_pMainWnd = nullptr;
+    SaveStdProfileSettings();
+    return 0;
+}
+
+void CWinApp::LoadStdProfileSettings(unsigned maxRecent) {
+    m_maxRecent = maxRecent;
+    m_pRecentFileList.reset();
+    if (maxRecent == 0) return;
+    m_pRecentFileList = std::make_unique<CRecentFileList>(maxRecent);
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    if (m_pRecentFileList) m_pRecentFileList->WriteList();
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path) {
+    if (m_pRecentFileList) m_pRecentFileList->Add(path);
+}
+
+std::vector<std::string> CWinApp::RecentFiles() const {
+    return m_pRecentFileList ? m_pRecentFileList->Entries() : std::vector<std::string>{};
+}
+
+void CWinApp::RemoveRecentFile(unsigned index) {
+    if (m_pRecentFileList) m_pRecentFileList->Remove(index);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) { m_pDocTemplate.reset(docTemplate); }
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
+    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(&path) : nullptr;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocTemplate) m_pDocTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {
+    if (!m_pDocTemplate) return;
+    FileDialogRequest request;
+    request.open = true;
+    request.filterName = m_pDocTemplate->GetDocString(CDocTemplate::filterName);
+    request.filterExt = m_pDocTemplate->GetDocString(CDocTemplate::filterExt);
+    request.owner = m_pMainWnd;
+    std::optional<std::string> path = ShowFileDialog(request);
+    if (path) OpenDocumentFile(*path);
+}
+
+bool CWinApp::OnCmdMsg(unsigned id, CCmdUI* ui) {
+    const bool docs = m_pDocTemplate != nullptr;
+    if ((id == ID_FILE_NEW || id == ID_FILE_OPEN) && docs) {
+        if (ui) ui->Enable(true);
+        else if (id == ID_FILE_NEW) OnFileNew();
+        else OnFileOpen();
+        return true;
+    }
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileSlots && m_pRecentFileList && docs) {
+        unsigned index = id - ID_FILE_MRU_FILE1;
+        std::vector<std::string> files = RecentFiles();
+        if (ui) {
+            ui->Enable(index < files.size());
+        } else if (index < files.size() && !OpenDocumentFile(files[index])) {
+            // An entry that no longer opens leaves the list.
+            RemoveRecentFile(index);
+        }
+        return true;
+    }
+    return false;
+}
 
 CWinApp* AfxGetApp() { return g_app; }
 
 std::string AfxGetAppName() {
     if (g_app && !g_app->AppName().empty()) return g_app->AppName();
+    // A program with a title string is called by it.
+    if (HasResourceString(kAppTitleString)) return LoadResourceString(kAppTitleString);
     if (QCoreApplication::instance()) {
         QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         if (!name.isEmpty()) return name.toStdString();

@@ -1,20 +1,35 @@
 #pragma once
 // The application object: one per program, made before the platform starts.
+// It routes the application's commands (New, Open, the recent files), holds
+// the document template, the profile and the recent-file list.
+#include <memory>
 #include <string>
 #include <vector>
 
-class CWnd;
+#include "cmd_target.h"
 
-class CWinApp {
+class CWnd;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+constexpr unsigned ID_FILE_NEW = 57600;
+constexpr unsigned ID_FILE_OPEN = 57601;
+constexpr unsigned ID_FILE_SAVE = 57603;
+constexpr unsigned ID_FILE_SAVE_AS = 57604;
+constexpr unsigned ID_APP_ABOUT = 57664;
+
+class CWinApp : public CCmdTarget {
 public:
     // Without a name the program takes the name of its executable.
     explicit CWinApp(const char* appName = nullptr);
-    virtual ~CWinApp();
+    ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
     // False ends the program without entering the message loop.
     virtual bool InitInstance();
+    // Closes the documents and writes the profile back.
     virtual int ExitInstance();
 
     // Controls look three-dimensional on every desktop this runs on.
@@ -22,7 +37,22 @@ public:
     // Profile settings in the user's configuration folder, with a recent
     // file list of `maxRecent` entries.
     void LoadStdProfileSettings(unsigned maxRecent = 4);
+    void SaveStdProfileSettings();
     unsigned MaxRecentFiles() const { return m_maxRecent; }
+    void AddToRecentFileList(const std::string& path);
+    // Most recent first; empty without a profile.
+    std::vector<std::string> RecentFiles() const;
+    void RemoveRecentFile(unsigned index);
+
+    // The application takes ownership.
+    void AddDocTemplate(CDocTemplate* docTemplate);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+    CDocument* OpenDocumentFile(const std::string& path);
+
+    // New (57600), Open (57601) and the recent files (57616-57619).
+    bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+    void OnFileNew();
+    void OnFileOpen();
 
     const std::string& AppName() const { return m_appName; }
     void SetAppName(std::string name) { m_appName = std::move(name); }
@@ -32,6 +62,8 @@ public:
 private:
     std::string m_appName;
     unsigned m_maxRecent = 0;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<CDocTemplate> m_pDocTemplate;
 };
 
 CWinApp* AfxGetApp();

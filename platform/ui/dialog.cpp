@@ -1,9 +1,14 @@
 #include "dialog.h"
 
 #include <QEventLoop>
+#include <QFont>
+#include <algorithm>
 #include <QWidget>
 
 #include "button.h"
+#include "data_exchange.h"
+#include "edit.h"
+#include "list_box.h"
 #include "dialog_template.h"
 #include "metrics.h"
 
@@ -44,6 +49,11 @@ bool CDialog::CreateFromTemplate() {
     m_style = t->style;
     CSize client{DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy)};
     if (!CreateTopLevel(t->caption, client, true)) return false;
+    // The template's font, so that texts fit the sizes given in dialog units.
+    QFont font(QString::fromStdString(t->fontFace));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, t->fontPoints * 4 / 3));
+    Widget()->setFont(font);
     SetWindowPos(nullptr, DialogUnitsToPixelsX(t->x), DialogUnitsToPixelsY(t->y), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER);
     CreateControls(*t);
@@ -73,7 +83,18 @@ void CDialog::CreateControls(const DialogTemplate& t) {
                 m_templateControls.push_back(std::move(icon));
                 break;
             }
-            default: break;  // edits and lists arrive with the programs that use them
+            case ControlKind::Edit: {
+                auto edit = std::make_unique<CEdit>();
+                edit->Create(c.style | WS_CHILD | WS_VISIBLE, rect, this, c.id);
+                m_templateControls.push_back(std::move(edit));
+                break;
+            }
+            case ControlKind::ListBox: {
+                auto list = std::make_unique<CListBox>();
+                list->Create(c.style | WS_CHILD | WS_VISIBLE, rect, this, c.id);
+                m_templateControls.push_back(std::move(list));
+                break;
+            }
         }
     }
 }
@@ -103,8 +124,22 @@ void CDialog::EndDialog(int result) {
     if (Widget()) Widget()->hide();
 }
 
-bool CDialog::OnInitDialog() { return true; }
-void CDialog::OnOK() { EndDialog(IDOK); }
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool CDialog::OnCommand(unsigned id) {

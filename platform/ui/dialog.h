@@ -7,6 +7,7 @@
 
 #include "wnd.h"
 
+class CDataExchange;
 struct DialogTemplate;
 
 class CDialog : public CWnd {
@@ -22,8 +23,15 @@ public:
     int Result() const { return m_result; }
     unsigned TemplateId() const { return m_templateId; }
 
-    // True lets the platform set the initial focus.
+    // True lets the platform set the initial focus. The base puts the data
+    // into the controls.
     virtual bool OnInitDialog();
+    // The base takes the data back from the controls and ends with OK when
+    // it validates.
+    virtual void DoDataExchange(CDataExchange* dx);
+    // Into the controls (false) or back from them (true); false when the
+    // data did not validate.
+    bool UpdateData(bool saveAndValidate = true);
     virtual void OnOK();
     virtual void OnCancel();
     bool OnCommand(unsigned id) override;

@@ -6,6 +6,7 @@
 
 #include "app.h"
 #include "dialog.h"
+#include "file_dialog.h"
 #include "message_box.h"
 
 namespace {
@@ -51,6 +52,10 @@ void PlatformStartForTests(int argc, char** argv) {
     SetModalDialogRunner([](CDialog& dialog) {
         std::fprintf(stderr, "[modal dialog not expected by the test] %s\n", dialog.GetWindowText().c_str());
         return IDCANCEL;
+    });
+    SetFileDialogPresenter([](const FileDialogRequest& r) -> std::optional<std::string> {
+        std::fprintf(stderr, "[file dialog not expected by the test] %s\n", r.filterName.c_str());
+        return std::nullopt;
     });
 }
 

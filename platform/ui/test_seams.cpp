@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "menu_resource.h"
 #include "wnd.h"
 #include "window_widget.h"
 
@@ -62,14 +63,20 @@ void SendMouseMove(CWnd* wnd, CPoint p, unsigned flags) {
     SendMouse(wnd, QEvent::MouseMove, Qt::NoButton, p, flags);
 }
 
-void SendKey(CWnd* wnd, unsigned vk) {
+void SendKey(CWnd* wnd, unsigned vk, unsigned modifiers) {
     if (!wnd || !wnd->Widget()) return;
     int key = QtKeyFromVirtualKey(vk);
-    QString text = (vk >= 0x20 && vk < 0x7F) ? QString(QChar(static_cast<char16_t>(vk))) : QString();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    Qt::KeyboardModifiers m;
+    if (modifiers & FSHIFT) m |= Qt::ShiftModifier;
+    if (modifiers & FCONTROL) m |= Qt::ControlModifier;
+    if (modifiers & FALT) m |= Qt::AltModifier;
+    QString text = (vk >= 0x20 && vk < 0x7F && !(modifiers & (FCONTROL | FALT)))
+                       ? QString(QChar(static_cast<char16_t>(vk)))
+                       : QString();
+    QKeyEvent press(QEvent::KeyPress, key, m, text);
     QCoreApplication::sendEvent(wnd->Widget(), &press);
     if (!wnd->Widget()) return;
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, m, text);
     QCoreApplication::sendEvent(wnd->Widget(), &release);
 }
 

@@ -17,7 +17,8 @@ void SendLButtonUp(CWnd* wnd, CPoint point, unsigned flags = 0);
 void SendRButtonDown(CWnd* wnd, CPoint point, unsigned flags = 0);
 void SendRButtonUp(CWnd* wnd, CPoint point, unsigned flags = 0);
 void SendMouseMove(CWnd* wnd, CPoint point, unsigned flags = 0);
-void SendKey(CWnd* wnd, unsigned virtualKey);
+// `modifiers` are accelerator flags: FSHIFT, FCONTROL, FALT.
+void SendKey(CWnd* wnd, unsigned virtualKey, unsigned modifiers = 0);
 // A click of the child control with this id, as the mouse makes it.
 bool ClickControl(CWnd* parent, unsigned id);
 // The close box of a top-level window.

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "key_lock_state.h"
+#include "menu_resource.h"
 #include "wnd.h"
 
 WindowWidget::WindowWidget(CWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
@@ -83,9 +85,25 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* e) {
     if (m_owner) m_owner->OnMouseMove(MouseFlagsFromQt(e->buttons(), e->modifiers()), PointOf(e));
 }
 
+// The accelerator modifiers of a key event.
+static unsigned AcceleratorModifiers(Qt::KeyboardModifiers m) {
+    unsigned flags = 0;
+    if (m & Qt::ShiftModifier) flags |= FSHIFT;
+    if (m & Qt::ControlModifier) flags |= FCONTROL;
+    if (m & Qt::AltModifier) flags |= FALT;
+    return flags;
+}
+
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
     if (!m_owner) return;
     unsigned vk = VirtualKeyFromQt(e->key());
+    if (vk && !e->isAutoRepeat()) NoteKeyPressed(vk);
+    // The frame around this window translates accelerators first.
+    if (vk) {
+        unsigned modifiers = AcceleratorModifiers(e->modifiers());
+        for (CWnd* w = m_owner; w; w = w->GetParent())
+            if (w->TranslateAccelerator(vk, modifiers)) return;
+    }
     if (vk && m_owner->PreTranslateKeyDown(vk)) return;
     if (vk) m_owner->OnKeyDown(vk, 1, e->isAutoRepeat() ? 0x4000 : 0);
     const QString text = e->text();

@@ -122,6 +122,7 @@ void CWnd::OnRButtonUp(unsigned, CPoint) {}
 void CWnd::OnMouseMove(unsigned, CPoint) {}
 void CWnd::OnKeyDown(unsigned, unsigned, unsigned) {}
 bool CWnd::PreTranslateKeyDown(unsigned) { return false; }
+bool CWnd::TranslateAccelerator(unsigned, unsigned) { return false; }
 void CWnd::OnKeyUp(unsigned, unsigned, unsigned) {}
 void CWnd::OnChar(unsigned, unsigned, unsigned) {}
 void CWnd::OnTimer(unsigned) {}

@@ -44,6 +44,10 @@ public:
     // Runs before OnKeyDown; true when the key was taken (dialogs take Enter
     // and Esc there).
     virtual bool PreTranslateKeyDown(unsigned nChar);
+    // Offered every key press in this window or its children, with the
+    // modifiers (FSHIFT, FCONTROL, FALT), before anything else; true when it
+    // was an accelerator.
+    virtual bool TranslateAccelerator(unsigned virtualKey, unsigned modifiers);
     virtual void OnKeyUp(unsigned nChar, unsigned repeatCount, unsigned flags);
     virtual void OnChar(unsigned nChar, unsigned repeatCount, unsigned flags);
     virtual void OnTimer(unsigned id);

@@ -1,0 +1,56 @@
+// Arbitrary bytes as "IMAGLINK.DAT": the list dialog's filling, then each
+// listed record loaded for editing and saved back, as the user would.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/message_box.h"
+#include "programs/quorlin2/quorlin2_doc.h"
+#include "suite/linkdialogs/link_list.h"
+#include "suite/linkdialogs/record_text.h"
+
+namespace {
+// Keeps the file small enough for many runs a second.
+constexpr std::size_t kMaxInput = 64 * 1024;
+constexpr std::size_t kMaxEdits = 4;
+
+void EnterScratchFolder() {
+    static bool done = false;
+    if (done) return;
+    char folder[] = "/tmp/fuzz_imaglink_XXXXXX";
+    if (!mkdtemp(folder) || chdir(folder) != 0) std::abort();
+    SetMessageBoxPresenter([](const MessageBoxRequest&) { return IDOK; });
+    done = true;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kMaxInput) return 0;
+    EnterScratchFolder();
+    std::ofstream(kLinkFileName, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    CQuorlin2Doc doc;
+    HotspotRecordFile* file = doc.GetLinkFile();
+    if (!file) return 0;
+    // The first record names the picture, so that something matches.
+    std::uint8_t name[kRecordTextField] = {};
+    for (std::size_t i = 0; i < size && i < sizeof name; ++i) name[i] = data[i];
+    doc.SetTitle(ReadRecordText(name));
+    std::vector<LinkListLine> lines;
+    ReadLinkList(*file, doc.GetLinkTitle(), lines);
+    for (std::size_t i = 0; i < lines.size() && i < kMaxEdits; ++i) {
+        doc.LoadRecord(lines[i].record);
+        doc.SetLinkText(doc.GetLinkText() + "+");
+        doc.SetPictureName(doc.GetTitle());
+        doc.SaveRecord();
+    }
+    doc.SaveRecord();
+    lines.clear();
+    ReadLinkList(*file, doc.GetLinkTitle(), lines);
+    if (file->RecordCount() * std::uint64_t{kRecordSize} > size + 2 * kRecordSize) std::abort();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "cmd_target.h"
+
+bool CCmdTarget::OnCmdMsg(unsigned, CCmdUI*) { return false; }

@@ -1,0 +1,36 @@
+#include "data_exchange.h"
+
+#include "dialog.h"
+#include "edit.h"
+#include "message_box.h"
+
+namespace {
+// Characters, not bytes, of UTF-8 text.
+int CharacterCount(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+}  // namespace
+
+void DDX_Text(CDataExchange* dx, unsigned id, std::string& value) {
+    dx->m_idLastControl = id;
+    auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(id));
+    if (!edit) return;
+    if (dx->m_bSaveAndValidate) value = edit->GetWindowText();
+    else edit->SetWindowText(value);
+}
+
+void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
+    auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl));
+    if (!dx->m_bSaveAndValidate) {
+        if (edit) edit->LimitText(count);
+        return;
+    }
+    if (CharacterCount(value) > count) {
+        AfxMessageBox("Enter no more than " + std::to_string(count) + " characters.", MB_OK | MB_ICONEXCLAMATION);
+        if (edit) edit->SetFocus();
+        dx->Fail();
+    }
+}

@@ -1,0 +1,10 @@
+#include "framework_messages.h"
+
+#include "platform/core/file.h"
+
+std::string DocumentFailureText(unsigned promptId, const std::string& path, const CFileException* e) {
+    const char* verb = promptId == AFX_IDP_FAILED_TO_SAVE_DOC ? "save" : "open";
+    std::string text = std::string("Cannot ") + verb + " the document \"" + path + "\".";
+    if (e && e->m_cause != CFileException::none) text += "\n" + e->GetErrorMessage();
+    return text;
+}

@@ -1,0 +1,58 @@
+#include "list_box.h"
+
+#include <QListWidget>
+
+namespace {
+QListWidget* ListOf(const CWnd* wnd) { return qobject_cast<QListWidget*>(wnd->Widget()); }
+}  // namespace
+
+bool CListBox::Create(unsigned long style, const CRect& rect, CWnd* parent, unsigned id) {
+    if (IsWindow() || !parent || !parent->Widget()) return false;
+    auto* list = new QListWidget(parent->Widget());
+    list->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled((style & LBS_SORT) != 0);
+    AttachControlWidget(list, parent, id, style);
+    return true;
+}
+
+int CListBox::AddString(const std::string& text) {
+    QListWidget* list = ListOf(this);
+    if (!list) return LB_ERR;
+    auto* item = new QListWidgetItem(QString::fromStdString(text));
+    list->addItem(item);
+    return list->row(item);
+}
+
+int CListBox::GetCount() const {
+    QListWidget* list = ListOf(this);
+    return list ? list->count() : 0;
+}
+
+std::string CListBox::GetText(int index) const {
+    QListWidget* list = ListOf(this);
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item ? item->text().toStdString() : std::string();
+}
+
+int CListBox::GetCurSel() const {
+    QListWidget* list = ListOf(this);
+    if (!list) return LB_ERR;
+    QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? LB_ERR : list->row(selected.front());
+}
+
+int CListBox::SetCurSel(int index) {
+    QListWidget* list = ListOf(this);
+    if (!list) return LB_ERR;
+    if (index < 0 || index >= list->count()) {
+        list->clearSelection();
+        return LB_ERR;
+    }
+    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    return index;
+}
+
+void CListBox::ResetContent() {
+    if (QListWidget* list = ListOf(this)) list->clear();
+}

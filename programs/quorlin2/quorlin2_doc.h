@@ -1,0 +1,60 @@
+#pragma once
+// The document of the rectangle hotspot editor: the picture, and the
+// hotspots of every picture in "IMAGLINK.DAT", worked on one record at a
+// time (the current record).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/gdi/geometry.h"
+#include "suite/linkdialogs/link_document.h"
+#include "suite/linkdialogs/record_file.h"
+#include "suite/picture/picture_doc.h"
+
+inline constexpr const char* kLinkFileName = "IMAGLINK.DAT";
+constexpr unsigned kRecordSize = 272;
+// Offsets in a record: picture name, link text, then left, top, right, bottom.
+constexpr unsigned kPictureNameOffset = 0;
+constexpr unsigned kLinkTextOffset = 128;
+constexpr unsigned kRectOffset = 256;
+
+enum HotspotMode : std::int32_t { kModeDefine = 0, kModeTest = 1 };
+
+class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
+public:
+    CQuorlin2Doc();
+    ~CQuorlin2Doc() override;
+
+    void ResetRecord();
+    // Writes the current record: over the record being edited, else into the
+    // first free record, else at the end. False (with a message, the current
+    // record kept) when the file fails.
+    bool SaveRecord();
+    void LoadRecord(std::uint32_t n);
+
+    CRect GetHotspotRect() const;
+    void SetHotspotRect(const CRect& rect);
+    std::string GetLinkText() const;
+    void SetLinkText(const std::string& text);
+    std::string GetPictureName() const;
+    void SetPictureName(const std::string& name);
+    // Saving and editing need the data file.
+    bool HasLinkFile() const { return m_file.IsOpen(); }
+
+    HotspotRecordFile* GetLinkFile() override { return m_file.IsOpen() ? &m_file : nullptr; }
+    std::string GetLinkTitle() const override { return GetTitle(); }
+
+    std::array<std::uint8_t, kRecordSize> m_record{};
+    bool m_bHotspotDefined = false;
+    std::int32_t m_nMode = kModeDefine;
+    bool m_bHasRecords = false;
+    std::optional<std::uint32_t> m_nRecordBeingEdited;
+
+protected:
+    void ResetHotspotState() override;
+
+private:
+    void OpenLinkFile();
+    HotspotRecordFile m_file{kRecordSize};
+};

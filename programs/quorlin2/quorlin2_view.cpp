@@ -1,0 +1,175 @@
+#include "quorlin2_view.h"
+
+#include <algorithm>
+
+#include "platform/gdi/dc.h"
+#include "platform/ui/app.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/window_dc.h"
+#include "suite/linkdialogs/link_dialogs.h"
+
+namespace {
+const CommandEntry<CQuorlin2View> kCommands[] = {
+    {ID_MODE_DEFINE, &CQuorlin2View::OnModeDefine, &CQuorlin2View::OnUpdateModeDefine},
+    {ID_MODE_TEST, &CQuorlin2View::OnModeTest, &CQuorlin2View::OnUpdateModeTest},
+    {ID_FILE_SAVEHOTSPOT, &CQuorlin2View::OnFileSaveHotspot, &CQuorlin2View::OnUpdateFileSaveHotspot},
+    {ID_EDIT_HOTSPOTS, &CQuorlin2View::OnEditHotspots, &CQuorlin2View::OnUpdateEditHotspots},
+};
+
+// The rectangle as stored may run up or to the left; this is the area it covers.
+CRect Normalized(const CRect& r) {
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
+}
+}  // namespace
+
+bool CQuorlin2View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
+
+void CQuorlin2View::OnDraw(CDC* dc) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc) return;
+    // A repaint that covers the whole outline decides whether it is shown.
+    const CRect outline = Normalized(doc->GetHotspotRect());
+    const bool covered = dc->GetClipBox().Intersect(outline) == outline;
+    const bool shownBefore = m_bOutlineShown;
+    if (!DrawPicture(dc)) {
+        if (covered) m_bOutlineShown = false;
+        return;
+    }
+    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
+    const bool draw = doc->m_nMode == kModeDefine && doc->m_bHotspotDefined;
+    if (draw) InvertHotspotRect(dc);
+    m_bOutlineShown = covered ? draw && !outline.IsRectEmpty() : shownBefore;
+}
+
+void CQuorlin2View::InvertHotspotRect(CDC* dc) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc) return;
+    if (!dc) {
+        CClientDC client(this);
+        InvertHotspotRect(&client);
+        return;
+    }
+    CBrush hollow;
+    hollow.CreateHollowBrush();
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    int oldRop = dc->SetROP2(R2_NOT);
+    CBrush* oldBrush = dc->SelectObject(&hollow);
+    CPen* oldPen = dc->SelectObject(&black);
+    CRect r = doc->GetHotspotRect();
+    dc->Rectangle(r.left, r.top, r.right, r.bottom);
+    dc->SelectObject(oldPen);
+    dc->SelectObject(oldBrush);
+    dc->SetROP2(oldRop);
+    if (!Normalized(r).IsRectEmpty()) m_bOutlineShown = !m_bOutlineShown;
+}
+
+void CQuorlin2View::RemoveOutline() {
+    if (m_bOutlineShown) InvertHotspotRect();
+}
+
+void CQuorlin2View::SetStatusText(const std::string& text) {
+    CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
+    if (auto* bar = main ? dynamic_cast<CStatusBar*>(main->GetDlgItem(AFX_IDW_STATUS_BAR)) : nullptr)
+        bar->SetPaneText(0, text, true);
+}
+
+void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc) return;
+    if (doc->m_nMode == kModeTest) {
+        bool hit = doc->GetHotspotRect().PtInRect(point);
+        MessageBox(hit ? "A Hit!" : "A Miss.");
+        return;
+    }
+    RemoveOutline();
+    doc->SetHotspotRect({point.x, point.y, point.x, point.y});
+    m_bOutlineShown = false;
+    m_bDragging = true;
+    SetCapture();
+}
+
+void CQuorlin2View::OnMouseMove(unsigned, CPoint point) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc || !m_bDragging) return;
+    InvertHotspotRect();
+    CRect r = doc->GetHotspotRect();
+    r.right = point.x;
+    r.bottom = point.y;
+    doc->SetHotspotRect(r);
+    InvertHotspotRect();
+}
+
+void CQuorlin2View::OnLButtonUp(unsigned, CPoint) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc || !m_bDragging) return;
+    m_bDragging = false;
+    ReleaseCapture();
+    CRect r = doc->GetHotspotRect();
+    if (r.left != r.right && r.top != r.bottom) doc->m_bHotspotDefined = true;
+}
+
+void CQuorlin2View::OnModeDefine() {
+    CQuorlin2Doc* doc = GetDocument();
+    // The screen is not repainted here, so the old outline goes first.
+    RemoveOutline();
+    doc->m_nMode = kModeDefine;
+    doc->SetHotspotRect({0, 0, 0, 0});
+    m_bOutlineShown = false;
+    SetStatusText("Defining");
+}
+
+void CQuorlin2View::OnUpdateModeDefine(CCmdUI* ui) { ui->Enable(GetDocument()->HasPicture()); }
+
+void CQuorlin2View::OnModeTest() {
+    CQuorlin2Doc* doc = GetDocument();
+    doc->m_nMode = kModeTest;
+    // The repaint in Test mode leaves the outline out; a rectangle dragged
+    // up or left covers its area the other way round.
+    CRect area = Normalized(doc->GetHotspotRect());
+    InvalidateRect(&area, false);
+    SetStatusText("Testing");
+}
+
+void CQuorlin2View::OnUpdateModeTest(CCmdUI* ui) { ui->Enable(GetDocument()->m_bHotspotDefined); }
+
+void CQuorlin2View::OnFileSaveHotspot() {
+    CQuorlin2Doc* doc = GetDocument();
+    CLinkTextDlg dlg;
+    dlg.m_strLinkText = doc->GetLinkText();
+    if (dlg.DoModal() != IDOK) return;
+    RemoveOutline();
+    doc->SetLinkText(dlg.m_strLinkText);
+    doc->SetPictureName(doc->GetTitle());
+    if (!doc->SaveRecord()) {
+        // The hotspot stays current, so its outline comes back in Define mode.
+        if (doc->m_nMode == kModeDefine) InvertHotspotRect();
+        return;
+    }
+    m_bOutlineShown = false;
+}
+
+void CQuorlin2View::OnUpdateFileSaveHotspot(CCmdUI* ui) {
+    ui->Enable(GetDocument()->m_bHotspotDefined && GetDocument()->HasLinkFile());
+}
+
+void CQuorlin2View::OnEditHotspots() {
+    CQuorlin2Doc* doc = GetDocument();
+    CLinkListDlg dlg;
+    int result = dlg.DoModal();
+    if (result != IDOK || dlg.m_nSelection < 0 ||
+        static_cast<std::size_t>(dlg.m_nSelection) >= doc->m_listRecords.size()) {
+        MessageBox("Nothing Selected");
+        return;
+    }
+    RemoveOutline();
+    doc->LoadRecord(doc->m_listRecords[dlg.m_nSelection]);
+    m_bOutlineShown = false;
+    SetStatusText("Editing");
+    InvertHotspotRect();
+}
+
+void CQuorlin2View::OnUpdateEditHotspots(CCmdUI* ui) {
+    ui->Enable(GetDocument()->m_bHasRecords && GetDocument()->HasLinkFile());
+}

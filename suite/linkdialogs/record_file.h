@@ -1,0 +1,45 @@
+#pragma once
+// A file of fixed-size hotspot records, held open for exclusive use: record
+// n starts at n times the record size. Only whole records count: a trailing
+// piece shorter than a record is never read as one, and an append lands on
+// the next whole-record offset. Every write is flushed to the disk by the
+// caller with Flush. Read and write failures raise CFileException.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/file.h"
+
+// Twelve spaces and a zero over the start of a record delete it for good.
+constexpr unsigned kDeletionMarkSize = 13;
+extern const std::uint8_t kDeletionMark[kDeletionMarkSize];
+
+class HotspotRecordFile {
+public:
+    explicit HotspotRecordFile(unsigned recordSize) : m_recordSize(recordSize) {}
+
+    // Opens `name` for reading and writing, creating it empty when missing;
+    // false, with the cause, when it is in use or can be neither opened nor
+    // created.
+    bool Open(const std::string& name, CFileException* error);
+    bool IsOpen() const { return m_file.IsOpen(); }
+    unsigned RecordSize() const { return m_recordSize; }
+
+    std::uint32_t RecordCount() const;
+    // Reads up to `count` bytes from the start of record n; returns the bytes read.
+    unsigned ReadRecord(std::uint32_t n, void* buffer, unsigned count);
+    void WriteRecord(std::uint32_t n, const void* record);
+    // Where a new record goes: the first free record (first byte zero), else
+    // the end of the whole records.
+    std::uint32_t NewRecordNumber();
+    // In place when editing, else as a new record; returns its number.
+    std::uint32_t SaveRecord(const void* record, std::optional<std::uint32_t> editing);
+    void MarkDeleted(std::uint32_t n);
+    void Flush() { m_file.Flush(); }
+
+private:
+    std::int64_t Offset(std::uint32_t n) const { return static_cast<std::int64_t>(n) * m_recordSize; }
+
+    unsigned m_recordSize;
+    CFile m_file;
+};

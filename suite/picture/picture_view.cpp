@@ -1,0 +1,13 @@
+#include "picture_view.h"
+
+#include "suite/dib/dib.h"
+
+bool CPictureView::DrawPicture(CDC* dc) {
+    CPictureDoc* doc = GetPictureDoc();
+    if (!doc || !doc->m_hDib) return false;
+    CRect rect{0, 0, doc->m_cxDib, doc->m_cyDib};
+    dc->SelectPalette(doc->m_pPalette, false);
+    dc->RealizePalette();
+    DrawDib(dc, &rect, doc->m_hDib, &rect, doc->m_pPalette);
+    return true;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// Runs quorlin2 as its start-up does, in a folder of its own with a
+// profile of its own, and acts as the user: menus, mouse, dialogs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/edit.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/frame_menu.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/test_seams.h"
+#include "programs/quorlin2/quorlin2_app.h"
+#include "suite/linkdialogs/link_dialogs.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace q2test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The colour of picture pixel (x, y) in the test pictures.
+inline std::uint32_t Rgb(int x, int y) {
+    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+}
+inline Pixel Shown(int x, int y) { return Rgb(x, y) | kOpaque; }
+inline Pixel Inverted(int x, int y) { return (~Rgb(x, y) & 0xFFFFFF) | kOpaque; }
+
+inline Bytes Picture24(int w, int h) {
+    bmp_test::BmpSpec spec;
+    spec.width = w;
+    spec.height = h;
+    spec.bitsPerPixel = 24;
+    spec.bits = bmp_test::PackRows(w, h, 24, false, Rgb);
+    return bmp_test::WriteBmp(spec);
+}
+
+// One 272-byte record as the program writes it.
+inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
+    Bytes b(kRecordSize, 0);
+    std::copy(name.begin(), name.end(), b.begin());
+    std::copy(link.begin(), link.end(), b.begin() + 128);
+    const std::int32_t v[4] = {r.left, r.top, r.right, r.bottom};
+    for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 4; ++k) b[256 + 4 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v[i]) >> (8 * k));
+    return b;
+}
+
+struct Quorlin2Test : testing::Test {
+    static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
+
+    void SetUp() override {
+        SetProfileFolder((folder.Path() / "profile").string());
+        previousFileDialog = SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
+            fileRequests.push_back(r);
+            if (fileAnswers.empty()) return std::nullopt;
+            std::string answer = fileAnswers.front();
+            fileAnswers.pop_front();
+            return answer;
+        });
+        previousRunner = SetModalDialogRunner([this](CDialog& d) -> int {
+            dialogCaptions.push_back(d.GetWindowText());
+            if (dialogActs.empty()) return IDCANCEL;
+            auto act = std::move(dialogActs.front());
+            dialogActs.pop_front();
+            act(d);
+            return d.IsEnded() ? d.Result() : IDCANCEL;
+        });
+    }
+
+    void TearDown() override {
+        if (app) app->ExitInstance();
+        app.reset();
+        SetModalDialogRunner(std::move(previousRunner));
+        SetFileDialogPresenter(std::move(previousFileDialog));
+    }
+
+    void Start() {
+        app = std::make_unique<CQuorlin2App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = AfxGetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        view = dynamic_cast<CQuorlin2View*>(frame->GetActiveView());
+        doc = view->GetDocument();
+        PumpEvents();
+    }
+
+    // The menu item as a user chooses it; false when it was disabled.
+    bool Choose(unsigned id) {
+        bool chosen = frame->MenuBar()->ChooseItem(id);
+        PumpEvents();
+        return chosen;
+    }
+    bool Enabled(unsigned id) { return frame->IsCommandEnabled(id); }
+
+    void WritePicture(const std::string& name, int w = 120, int h = 90) { folder.Write(name, Picture24(w, h)); }
+    bool Open(const std::string& name) {
+        fileAnswers.push_back((folder.Path() / name).string());
+        bool chosen = Choose(ID_FILE_OPEN);
+        PumpEvents();
+        return chosen;
+    }
+
+    void Drag(CPoint from, CPoint to) {
+        SendLButtonDown(view, from, MK_LBUTTON);
+        SendMouseMove(view, to, MK_LBUTTON);
+        SendLButtonUp(view, to);
+    }
+
+    // The next modal dialog is answered by `act`.
+    void Then(std::function<void(CDialog&)> act) { dialogActs.push_back(std::move(act)); }
+    void ThenLinkText(const std::string& text) {
+        Then([text](CDialog& d) {
+            dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
+            ClickControl(&d, IDOK);
+        });
+    }
+    void ThenPickLine(int line, unsigned button = IDOK) {
+        Then([line, button](CDialog& d) {
+            dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()))->SetCurSel(line);
+            ClickControl(&d, button);
+        });
+    }
+    void SaveHotspot(const std::string& link) {
+        ThenLinkText(link);
+        ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    }
+
+    Bytes DataFile() const {
+        std::ifstream in(folder.Path() / kLinkFileName, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
+    std::string StatusText() const { return frame->GetMessageBar()->GetPaneText(0); }
+    const Surface& Screen() const { return view->ClientSurface(); }
+
+    TempFolder folder;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<CQuorlin2App> app;
+    CFrameWnd* frame = nullptr;
+    CQuorlin2View* view = nullptr;
+    CQuorlin2Doc* doc = nullptr;
+    std::deque<std::string> fileAnswers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<std::function<void(CDialog&)>> dialogActs;
+    std::vector<std::string> dialogCaptions;
+    FileDialogPresenter previousFileDialog;
+    ModalDialogRunner previousRunner;
+};
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+}  // namespace q2test

@@ -1,0 +1,282 @@
+// "IMAGLINK.DAT" byte by byte after what the user does.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/core/file.h"
+#include "quorlin2_fixture.h"
+
+namespace q2test {
+namespace {
+
+Bytes RecordAt(const Bytes& file, std::size_t n) {
+    return Bytes(file.begin() + n * kRecordSize, file.begin() + (n + 1) * kRecordSize);
+}
+
+struct RecordsTest : Quorlin2Test {
+    void StartWithPicture(const std::string& name = "pic.bmp") {
+        WritePicture(name);
+        Start();
+        ASSERT_TRUE(Open(name));
+    }
+    std::vector<std::string> ListedLines() {
+        std::vector<std::string> lines;
+        Then([&lines](CDialog& d) {
+            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()));
+            for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
+            ClickControl(&d, IDCANCEL);
+        });
+        EXPECT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+        boxes.Clear();
+        return lines;
+    }
+};
+
+TEST_F(RecordsTest, FreshFolderGetsAnEmptyFileAndSavesWriteWholeRecords) {
+    StartWithPicture();
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / kLinkFileName));
+    EXPECT_TRUE(DataFile().empty());
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+    Drag({50, 40}, {10, 12});
+    SaveHotspot("http://example/one");
+    ASSERT_EQ(DataFile(), Record("pic.bmp", "http://example/one", {50, 40, 10, 12}));
+    EXPECT_TRUE(Enabled(ID_EDIT_HOTSPOTS));
+    // The save reset the current record; saving again writes a zero rectangle.
+    SaveHotspot("two");
+    ASSERT_EQ(DataFile().size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(DataFile(), 1), Record("pic.bmp", "two", {0, 0, 0, 0}));
+}
+
+TEST_F(RecordsTest, EditingRecordZeroRewritesItInPlace) {
+    WriteDataFile(Concat({Record("pic.bmp", "old", {1, 2, 3, 4}), Record("pic.bmp", "keep", {5, 6, 7, 8})}));
+    StartWithPicture();
+    ASSERT_TRUE(Enabled(ID_EDIT_HOTSPOTS));
+    ThenPickLine(0);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(doc->GetHotspotRect(), (CRect{1, 2, 3, 4}));
+    Drag({10, 10}, {20, 30});
+    Then([](CDialog& d) {
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old") << "preset to the record";
+        dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText("new");
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 0), Record("pic.bmp", "new", {10, 10, 20, 30}));
+    EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "keep", {5, 6, 7, 8}));
+    EXPECT_FALSE(doc->m_nRecordBeingEdited.has_value());
+}
+
+TEST_F(RecordsTest, DeletedRecordIsMarkedKeptAndNeverReusedWhileAFreeOneIs) {
+    Bytes free(kRecordSize, 0);
+    WriteDataFile(Concat({Record("pic.bmp", "a", {1, 1, 2, 2}), free, Record("pic.bmp", "b", {3, 3, 4, 4})}));
+    StartWithPicture();
+    ThenPickLine(0, LinkDeleteButtonId());
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    Bytes file = DataFile();
+    Bytes deleted = Record("pic.bmp", "a", {1, 1, 2, 2});
+    std::fill(deleted.begin(), deleted.begin() + 12, ' ');
+    deleted[12] = 0;
+    EXPECT_EQ(RecordAt(file, 0), deleted);
+    EXPECT_EQ(ListedLines(), std::vector<std::string>{"pic.bmp: b"});
+    Drag({10, 10}, {20, 20});
+    SaveHotspot("into the free one");
+    ASSERT_EQ(DataFile().size(), 3 * kRecordSize);
+    EXPECT_EQ(RecordAt(DataFile(), 1), Record("pic.bmp", "into the free one", {10, 10, 20, 20}));
+    SaveHotspot("appended");
+    ASSERT_EQ(DataFile().size(), 4 * kRecordSize);
+    EXPECT_EQ(RecordAt(DataFile(), 0), deleted);
+    EXPECT_EQ(RecordAt(DataFile(), 3), Record("pic.bmp", "appended", {0, 0, 0, 0}));
+}
+
+TEST_F(RecordsTest, ListShowsOnlyThisPictureCaseSensitiveAndEqualLinesLeadToTheirOwnRecords) {
+    WriteDataFile(Concat({Record("PIC.BMP", "other case", {}), Record("pic.bmp", "same", {1, 1, 5, 5}),
+                          Record("other.bmp", "other", {}), Record("pic.bmp", "same", {7, 7, 9, 9})}));
+    StartWithPicture();
+    EXPECT_EQ(ListedLines(), (std::vector<std::string>{"pic.bmp: same", "pic.bmp: same"}));
+    EXPECT_EQ(doc->m_listRecords, (std::vector<std::uint32_t>{1, 3}));
+    ThenPickLine(1);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(doc->GetHotspotRect(), (CRect{7, 7, 9, 9}));
+}
+
+TEST_F(RecordsTest, NoLinkSelectedKeepsTheListOpenAndWritesNothing) {
+    WriteDataFile(Record("pic.bmp", "a", {1, 1, 2, 2}));
+    StartWithPicture();
+    bool stillOpen = false;
+    Then([&](CDialog& d) {
+        ClickControl(&d, LinkDeleteButtonId());
+        stillOpen = !d.IsEnded();
+        ClickControl(&d, IDCANCEL);
+    });
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_TRUE(stillOpen);
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "No link selected");
+    EXPECT_NE(boxes.Boxes()[0].owner, nullptr) << "owned by the dialog";
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", {1, 1, 2, 2}));
+}
+
+TEST_F(RecordsTest, LinkTextTakes127CharactersAndRefusesThe128th) {
+    StartWithPicture();
+    Drag({10, 10}, {20, 20});
+    std::string typed;
+    Then([&](CDialog& d) {
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        edit->SetWindowText(std::string(126, 'x'));
+        edit->SetSel(126, 126);
+        SendKey(edit, 'Y');
+        SendKey(edit, 'Z');
+        typed = edit->GetWindowText();
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    std::string want = std::string(126, 'x') + "Y";
+    EXPECT_EQ(typed, want);
+    EXPECT_EQ(DataFile(), Record("pic.bmp", want, {10, 10, 20, 20}));
+}
+
+// Mend: a second picture must not inherit the record being edited.
+TEST_F(RecordsTest, OpeningAnotherPictureForgetsTheRecordBeingEdited) {
+    WriteDataFile(Record("pic.bmp", "of the first", {1, 1, 9, 9}));
+    WritePicture("second.bmp", 40, 30);
+    StartWithPicture();
+    ThenPickLine(0);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    ASSERT_TRUE(Open("second.bmp"));
+    EXPECT_EQ(frame->GetWindowText(), "second.bmp - quorlin2");
+    EXPECT_EQ(Screen().At(39, 29), Shown(39, 29));
+    EXPECT_EQ(Screen().At(40, 29), PixelFromRgb(255, 255, 255)) << "the first picture is gone";
+    Drag({2, 2}, {8, 8});
+    SaveHotspot("of the second");
+    Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 0), Record("pic.bmp", "of the first", {1, 1, 9, 9}));
+    EXPECT_EQ(RecordAt(file, 1), Record("second.bmp", "of the second", {2, 2, 8, 8}));
+}
+
+// Mend: exclusive use; the second copy says so and works without the file.
+TEST_F(RecordsTest, FileInUseByAnotherCopyIsSaidAndSavingAndEditingStayOff) {
+    WriteDataFile(Record("pic.bmp", "a", {1, 1, 2, 2}));
+    CFile other((folder.Path() / kLinkFileName).string(), CFile::modeReadWrite | CFile::shareExclusive);
+    StartWithPicture();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("in use"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos);
+    Drag({10, 10}, {20, 20});
+    EXPECT_TRUE(Enabled(ID_MODE_TEST));
+    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+    SendKey(view, 'S', FCONTROL);
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", {1, 1, 2, 2}));
+}
+
+// Mend: a file that can be neither opened nor created is reported at start.
+TEST_F(RecordsTest, UnusableFileIsReportedAtStartAndThePictureSideStillWorks) {
+    std::filesystem::create_directory(folder.Path() / kLinkFileName);
+    StartWithPicture();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
+    EXPECT_EQ(Screen().At(5, 5), Shown(5, 5));
+    Drag({10, 10}, {20, 20});
+    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+}
+
+// Mend: a failing write says so and keeps the hotspot.
+TEST_F(RecordsTest, FailedWriteKeepsTheCurrentHotspot) {
+    StartWithPicture();
+    Drag({10, 10}, {20, 20});
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 100;  // less than one record
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    SaveHotspot("kept");
+    setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, 20, 20}));
+    EXPECT_EQ(doc->GetLinkText(), "kept");
+    EXPECT_EQ(Screen().At(10, 10), Inverted(10, 10)) << "its outline is still shown";
+    SaveHotspot("kept");
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "kept", {10, 10, 20, 20})) << "the retry writes the whole record";
+}
+
+// Mend: a torn trailing piece is no record; appends stay on whole records.
+TEST_F(RecordsTest, TornTrailingPieceIsNeverListedAndAppendsLandOnWholeRecords) {
+    Bytes torn = Record("pic.bmp", "torn", {});
+    torn.resize(100);
+    WriteDataFile(Concat({Record("pic.bmp", "whole", {1, 1, 2, 2}), torn}));
+    StartWithPicture();
+    EXPECT_EQ(ListedLines(), std::vector<std::string>{"pic.bmp: whole"});
+    Drag({10, 10}, {20, 20});
+    SaveHotspot("next");
+    Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "next", {10, 10, 20, 20}));
+}
+
+TEST_F(RecordsTest, FileShorterThanARecordLeavesEditingOffUntilTheFirstSave) {
+    WriteDataFile(Bytes(271, 'p'));
+    StartWithPicture();
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+    Drag({10, 10}, {20, 20});
+    SaveHotspot("x");
+    EXPECT_TRUE(Enabled(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "x", {10, 10, 20, 20}));
+}
+
+// Mend: texts are bounded by their fields, and long titles are cut alike
+// when saved and when matched.
+TEST_F(RecordsTest, LongTitlesAreCutTo127BytesAndStillMatchUnterminatedTextsAreBounded) {
+    Bytes unterminated = Record("", "", {});
+    std::fill(unterminated.begin(), unterminated.begin() + 256, 'q');
+    const std::string longName = std::string(130, 'n') + ".bmp";
+    WriteDataFile(unterminated);
+    StartWithPicture(longName);
+    Drag({10, 10}, {20, 20});
+    SaveHotspot("long");
+    Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 1), Record(longName.substr(0, 127), "long", {10, 10, 20, 20}));
+    EXPECT_EQ(ListedLines(), std::vector<std::string>{longName.substr(0, 127) + ": long"});
+}
+
+// Mend: more records of one picture than a fixed map would hold.
+TEST_F(RecordsTest, EveryRecordOfThePictureIsListedHoweverMany) {
+    Bytes file;
+    for (int i = 0; i < 130; ++i) {
+        Bytes r = Record("pic.bmp", "link " + std::to_string(i), {i, i, i + 1, i + 1});
+        file.insert(file.end(), r.begin(), r.end());
+    }
+    WriteDataFile(file);
+    StartWithPicture();
+    std::vector<std::string> lines = ListedLines();
+    ASSERT_EQ(lines.size(), 130u);
+    EXPECT_EQ(lines[129], "pic.bmp: link 129");
+    ThenPickLine(129);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(doc->GetHotspotRect(), (CRect{129, 129, 130, 130}));
+}
+
+// Mend: the document's save never writes the picture.
+TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
+    StartWithPicture();
+    Bytes before = Picture24(120, 90);
+    Drag({10, 10}, {20, 20});
+    SendKey(view, 'S', FCONTROL);
+    SendKey(view, 'S', FCONTROL);
+    PumpEvents();
+    std::ifstream in(folder.Path() / "pic.bmp", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_EQ(fileRequests.size(), 1u) << "only the Open asked for a file";
+    EXPECT_TRUE(dialogCaptions.empty());
+    EXPECT_TRUE(DataFile().empty());
+}
+
+}  // namespace
+}  // namespace q2test
