@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a fixed number of runs, starting from the seeds
-# its build wrote (fuzz/seeds_NAME for target fuzz_NAME).
+# its build wrote (fuzz/seeds_NAME for target fuzz_NAME). Paths are absolute:
+# a target may change its current folder, as the programs read fixed names.
 set -euo pipefail
-build=${1:-build-fuzz}
+build=$(realpath "${1:-build-fuzz}")
 runs=${FUZZ_RUNS:-20000}
 export ASAN_OPTIONS=detect_leaks=0
 for target in "$build"/fuzz/fuzz_*; do
