@@ -27,22 +27,42 @@ struct PenPlotter {
 };
 
 // Every point from (x0, y0) up to, not including, (x1, y1): each pixel once.
+// Only the steps whose pixel lies in the clip along the line's major axis
+// are walked, so a line of a few billion pixels costs what its visible part
+// costs. The walk is entered in the middle with the state it would have
+// there: the major axis moves every step, the minor one has moved
+// floor((2 n minor + major) / (2 major)) times after n steps.
 template <typename PlotFn>
-void Bresenham(int x0, int y0, int x1, int y1, PlotFn plot) {
+void Bresenham(int x0, int y0, int x1, int y1, const CRect& clip, PlotFn plot) {
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
     const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        plot(x0, y0);
+    const bool xMajor = dx >= -dy;
+    const long long major = xMajor ? dx : -dy, minor = xMajor ? -dy : dx;
+    if (major == 0) return;
+    const long long start = xMajor ? x0 : y0;
+    const int step = xMajor ? sx : sy;
+    const long long lo = xMajor ? clip.left : clip.top, hi = (xMajor ? clip.right : clip.bottom) - 1;
+    long long first = step > 0 ? lo - start : start - hi;
+    long long last = step > 0 ? hi - start : start - lo;
+    first = std::max(first, 0LL);
+    last = std::min(last, major - 1);
+    if (first > last) return;
+    const long long moved =
+        static_cast<long long>((static_cast<__int128>(2) * first * minor + major) / (2 * major));
+    const long long xSteps = xMajor ? first : moved, ySteps = xMajor ? moved : first;
+    long long x = x0 + sx * xSteps, y = y0 + sy * ySteps;
+    long long err = dx + dy + xSteps * dy + ySteps * dx;
+    for (long long n = first; n <= last; ++n) {
+        plot(static_cast<int>(x), static_cast<int>(y));
         const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x0 += sx;
+            x += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y0 += sy;
+            y += sy;
         }
     }
 }
@@ -57,10 +77,13 @@ bool CDC::LineTo(int x, int y) {
     const PenPlotter plotter{*m_target, GetDeviceClip(), m_rop2, gdi::TargetPixel(m_pen->Color(), *m_target)};
     const CPoint a{from.x + m_viewportOrg.x, from.y + m_viewportOrg.y};
     const CPoint b{x + m_viewportOrg.x, y + m_viewportOrg.y};
-    // A line wholly beside the clip need not be walked.
-    const CRect span{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
-    if (span.Intersect(plotter.clip).IsRectEmpty()) return true;
-    Bresenham(a.x, a.y, b.x, b.y, [&](int px, int py) { plotter.Plot(px, py); });
+    // A line wholly beside the clip need not be walked. Compared as they
+    // are: an end may be the largest coordinate there is.
+    const CRect& c = plotter.clip;
+    if (std::max(a.x, b.x) < c.left || std::min(a.x, b.x) >= c.right || std::max(a.y, b.y) < c.top ||
+        std::min(a.y, b.y) >= c.bottom)
+        return true;
+    Bresenham(a.x, a.y, b.x, b.y, plotter.clip, [&](int px, int py) { plotter.Plot(px, py); });
     return true;
 }
 

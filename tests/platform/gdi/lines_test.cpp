@@ -114,6 +114,41 @@ TEST(LineTo, FarEndPointsDrawOnlyWhatIsOnTheSurface) {
     EXPECT_EQ(Changed(s).size(), 10u);
 }
 
+// Lines through a small clip draw there exactly what the whole line draws,
+// and one running billions of pixels across the surface ends at once.
+TEST(LineTo, ClippedLinesMatchTheWholeLineAndHugeOnesFinish) {
+    const struct {
+        CPoint from, to;
+    } lines[] = {
+        {{-150, 7}, {390, 201}},  {{390, 201}, {-150, 7}}, {{33, -300}, {61, 350}}, {{61, 350}, {33, -300}},
+        {{-90, 240}, {230, -75}}, {{5, 5}, {300, 299}},    {{299, 5}, {5, 298}},    {{-40, 100}, {360, 100}},
+    };
+    const CRect clip{100, 90, 131, 113};
+    for (const auto& l : lines) {
+        Surface whole(320, 240), clipped(320, 240);
+        CDC all(&whole, whole.Bounds());
+        CDC part(&clipped, clip);
+        for (CDC* dc : {&all, &part}) {
+            dc->MoveTo(l.from.x, l.from.y);
+            dc->LineTo(l.to.x, l.to.y);
+        }
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                ASSERT_EQ(clipped.At(x, y), clip.PtInRect({x, y}) ? whole.At(x, y) : kWhite)
+                    << l.from.x << "," << l.from.y << " to " << l.to.x << "," << l.to.y << " at " << x << ","
+                    << y;
+    }
+    Surface s(64, 48);
+    CDC dc(&s, s.Bounds());
+    dc.MoveTo(-2147483647, 20);
+    dc.LineTo(2147483647, 20);
+    dc.MoveTo(30, 2147483647);
+    dc.LineTo(30, -2147483647);
+    std::vector<CPoint> changed = Changed(s);
+    EXPECT_EQ(changed.size(), 64u + 47u);
+    for (CPoint p : changed) EXPECT_TRUE(p.y == 20 || p.x == 30) << p.x << "," << p.y;
+}
+
 TEST(Rectangle, OutlineCoversLeftToRightMinusOneAndBrushFillsTheInside) {
     Surface s(12, 12);
     CDC dc(&s, s.Bounds());

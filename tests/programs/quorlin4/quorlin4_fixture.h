@@ -1,0 +1,223 @@
+#pragma once
+// Runs quorlin4 as its start-up does, in a folder of its own with a
+// profile of its own, and acts as the user: menus, mouse, dialogs.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/edit.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/frame_menu.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/test_seams.h"
+#include "programs/quorlin4/quorlin4_app.h"
+#include "suite/linkdialogs/link_dialogs.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace q4test {
+
+using Bytes = std::vector<std::uint8_t>;
+using Points = std::vector<CPoint>;
+
+// The colour of picture pixel (x, y) in the test pictures.
+inline std::uint32_t Rgb(int x, int y) {
+    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+}
+inline Pixel Shown(int x, int y) { return Rgb(x, y) | kOpaque; }
+inline Pixel Inverted(int x, int y) { return (~Rgb(x, y) & 0xFFFFFF) | kOpaque; }
+
+inline Bytes Picture24(int w, int h) {
+    bmp_test::BmpSpec spec;
+    spec.width = w;
+    spec.height = h;
+    spec.bitsPerPixel = 24;
+    spec.bits = bmp_test::PackRows(w, h, 24, false, Rgb);
+    return bmp_test::WriteBmp(spec);
+}
+
+inline void PutInt32(Bytes& b, std::size_t at, std::int32_t value) {
+    for (int k = 0; k < 4; ++k)
+        b[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * k));
+}
+
+// One 1060-byte record as the program writes it: unused bytes zero.
+inline Bytes Record(const std::string& name, const std::string& link, const Points& points) {
+    Bytes b(kRecordSize, 0);
+    std::copy(name.begin(), name.end(), b.begin());
+    std::copy(link.begin(), link.end(), b.begin() + 128);
+    PutInt32(b, 256, static_cast<std::int32_t>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        PutInt32(b, 260 + 8 * i, points[i].x);
+        PutInt32(b, 264 + 8 * i, points[i].y);
+    }
+    return b;
+}
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+inline Bytes RecordAt(const Bytes& file, std::size_t n) {
+    return Bytes(file.begin() + n * kRecordSize, file.begin() + (n + 1) * kRecordSize);
+}
+
+// A square with axis-parallel edges, so that its pixels are easy to name.
+inline const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+
+struct Quorlin4Test : testing::Test {
+    static void SetUpTestSuite() { RegisterQuorlin4Resources(); }
+
+    void SetUp() override {
+        SetProfileFolder((folder.Path() / "profile").string());
+        previousFileDialog =
+            SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
+                fileRequests.push_back(r);
+                if (fileAnswers.empty()) return std::nullopt;
+                std::string answer = fileAnswers.front();
+                fileAnswers.pop_front();
+                return answer;
+            });
+        previousRunner = SetModalDialogRunner([this](CDialog& d) -> int {
+            dialogCaptions.push_back(d.GetWindowText());
+            if (dialogActs.empty()) return IDCANCEL;
+            auto act = std::move(dialogActs.front());
+            dialogActs.pop_front();
+            act(d);
+            return d.IsEnded() ? d.Result() : IDCANCEL;
+        });
+    }
+
+    void TearDown() override {
+        if (app) app->ExitInstance();
+        app.reset();
+        SetModalDialogRunner(std::move(previousRunner));
+        SetFileDialogPresenter(std::move(previousFileDialog));
+    }
+
+    void Start() {
+        app = std::make_unique<CQuorlin4App>();
+        ASSERT_TRUE(app->InitInstance());
+        frame = AfxGetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        view = dynamic_cast<CQuorlin4View*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        doc = view->GetDocument();
+        PumpEvents();
+    }
+    void StartWithPicture(const std::string& name = "pic.bmp") {
+        WritePicture(name);
+        Start();
+        ASSERT_TRUE(Open(name));
+    }
+
+    // The menu item as a user chooses it; false when it was disabled.
+    bool Choose(unsigned id) {
+        bool chosen = frame->MenuBar()->ChooseItem(id);
+        PumpEvents();
+        return chosen;
+    }
+    bool Enabled(unsigned id) { return frame->IsCommandEnabled(id); }
+
+    void WritePicture(const std::string& name, int w = 120, int h = 90) {
+        folder.Write(name, Picture24(w, h));
+    }
+    bool Open(const std::string& name) {
+        fileAnswers.push_back((folder.Path() / name).string());
+        return Choose(ID_FILE_OPEN);
+    }
+
+    // The mouse moves to the point (the rubber line follows) and clicks.
+    void Click(CPoint p) {
+        SendMouseMove(view, p);
+        SendLButtonDown(view, p, MK_LBUTTON);
+        SendLButtonUp(view, p);
+    }
+    void RightClick(CPoint p) {
+        SendMouseMove(view, p);
+        SendRButtonDown(view, p, MK_RBUTTON);
+        SendRButtonUp(view, p);
+    }
+    // Define, the points, then the right button at the last of them.
+    void EnterPolygon(const Points& points) {
+        ASSERT_TRUE(Choose(ID_MODE_DEFINE));
+        for (CPoint p : points) Click(p);
+        RightClick(points.back());
+    }
+
+    // The next modal dialog is answered by `act`.
+    void Then(std::function<void(CDialog&)> act) { dialogActs.push_back(std::move(act)); }
+    void ThenLinkText(const std::string& text) {
+        Then([text](CDialog& d) {
+            dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
+            ClickControl(&d, IDOK);
+        });
+    }
+    void ThenPickLine(int line, unsigned button = IDOK) {
+        Then([line, button](CDialog& d) {
+            dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()))->SetCurSel(line);
+            ClickControl(&d, button);
+        });
+    }
+    void SaveHotspot(const std::string& link) {
+        ThenLinkText(link);
+        ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    }
+    std::vector<std::string> ListedLines() {
+        std::vector<std::string> lines;
+        Then([&lines](CDialog& d) {
+            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()));
+            for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
+            ClickControl(&d, IDCANCEL);
+        });
+        EXPECT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+        return lines;
+    }
+
+    Bytes DataFile() const {
+        std::ifstream in(folder.Path() / kLinkFileName, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
+    const Surface& Screen() const { return view->ClientSurface(); }
+    Points CurrentPoints() const {
+        return Points(doc->m_current.points.begin(),
+                      doc->m_current.points.begin() + doc->m_current.pointCount);
+    }
+
+    TempFolder folder;
+    MessageBoxRecorder boxes;
+    std::unique_ptr<CQuorlin4App> app;
+    CFrameWnd* frame = nullptr;
+    CQuorlin4View* view = nullptr;
+    CQuorlin4Doc* doc = nullptr;
+    std::deque<std::string> fileAnswers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::deque<std::function<void(CDialog&)>> dialogActs;
+    std::vector<std::string> dialogCaptions;
+    FileDialogPresenter previousFileDialog;
+    ModalDialogRunner previousRunner;
+};
+
+// Every pixel of the two surfaces, or the first that differs.
+inline testing::AssertionResult SameSurface(const Surface& a, const Surface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height())
+        return testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.At(x, y) != b.At(x, y))
+                return testing::AssertionFailure() << "differs at " << x << "," << y;
+    return testing::AssertionSuccess();
+}
+
+}  // namespace q4test

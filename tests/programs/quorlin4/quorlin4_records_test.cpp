@@ -1,0 +1,343 @@
+// "POLYHOTS.DAT" byte by byte after what the user does.
+#include <sys/resource.h>
+
+#include <climits>
+#include <csignal>
+
+#include "platform/core/file.h"
+#include "quorlin4_fixture.h"
+
+namespace q4test {
+namespace {
+
+using RecordsTest = Quorlin4Test;
+using Texts = std::vector<std::string>;
+
+const Points kTriangle = {{20, 20}, {70, 25}, {40, 60}};
+
+TEST_F(RecordsTest, MissingFileIsCreatedEmptyAndTheFirstSaveWritesRecordZero) {
+    Start();
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / kLinkFileName));
+    EXPECT_TRUE(DataFile().empty());
+    WritePicture("pic.bmp");
+    ASSERT_TRUE(Open("pic.bmp"));
+    EnterPolygon(kTriangle);
+    SaveHotspot("first link");
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "first link", kTriangle));
+    EXPECT_EQ(doc->m_current.pointCount, 0);
+    EXPECT_EQ(doc->m_current.PictureName(), "");
+    EXPECT_EQ(doc->m_current.LinkText(), "");
+    EXPECT_FALSE(doc->m_regionValid);
+    EXPECT_EQ(doc->m_mode, HotspotMode::none) << "after an append";
+    Click({30, 30});
+    EXPECT_EQ(doc->m_current.pointCount, 0) << "clicks do nothing until Define";
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(RecordsTest, ThreeOnOnePictureAndTwoOnAnotherAreListedInFileOrder) {
+    WritePicture("b.bmp");
+    StartWithPicture("a.bmp");
+    for (const char* link : {"a1", "a2", "a3"}) {
+        ASSERT_TRUE(Choose(ID_FILE_NEWHOTSPOT));
+        EnterPolygon(kTriangle);
+        SaveHotspot(link);
+    }
+    ASSERT_TRUE(Open("b.bmp"));
+    for (const char* link : {"b1", "b2"}) {
+        EnterPolygon(kSquare);
+        SaveHotspot(link);
+    }
+    const Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 5 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 2), Record("a.bmp", "a3", kTriangle));
+    EXPECT_EQ(RecordAt(file, 4), Record("b.bmp", "b2", kSquare));
+    EXPECT_EQ(ListedLines(), (Texts{"b.bmp: b1", "b.bmp: b2"}));
+    EXPECT_EQ(doc->m_listRecords, (std::vector<std::uint32_t>{3, 4}));
+    ASSERT_TRUE(Open("a.bmp"));
+    EXPECT_EQ(ListedLines(), (Texts{"a.bmp: a1", "a.bmp: a2", "a.bmp: a3"}));
+    EXPECT_EQ(doc->m_listRecords, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_EQ(dialogCaptions.back(), "Edit Hotspot");
+}
+
+TEST_F(RecordsTest, AnEditedFirstRecordIsRewrittenInPlace) {
+    WriteDataFile(Concat({Record("pic.bmp", "old", kSquare), Record("pic.bmp", "other", kTriangle)}));
+    StartWithPicture();
+    ThenPickLine(0);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(doc->m_editRecord, std::optional<std::uint32_t>(0));
+    EXPECT_EQ(CurrentPoints(), kSquare);
+    EXPECT_TRUE(doc->m_regionValid);
+    EXPECT_EQ(doc->m_mode, HotspotMode::define);
+    EXPECT_EQ(Screen().At(35, 10), Inverted(35, 10)) << "the loaded outline is shown";
+    Then([](CDialog& d) {
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old")
+            << "the link text is offered";
+        dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText("new");
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    EXPECT_EQ(DataFile(), Concat({Record("pic.bmp", "new", kSquare), Record("pic.bmp", "other", kTriangle)}));
+    EXPECT_EQ(doc->m_editRecord, std::nullopt);
+    EXPECT_EQ(doc->m_mode, HotspotMode::none) << "after a rewrite";
+    EXPECT_EQ(Screen().At(35, 10), Shown(35, 10));
+}
+
+TEST_F(RecordsTest, FreeRecordsAreReusedWithTheModeKeptAndThenSavesAppend) {
+    const Bytes free = Record("", "left over", kSquare);
+    const Bytes deleted = Concat({Bytes(12, ' '), Bytes(kRecordSize - 12, 0)});
+    WriteDataFile(Concat({deleted, Record("x.bmp", "x", kSquare), free, free}));
+    StartWithPicture();
+    for (HotspotMode mode : {HotspotMode::test, HotspotMode::define}) {
+        ASSERT_TRUE(Choose(ID_FILE_NEWHOTSPOT));
+        EnterPolygon(kTriangle);
+        if (mode == HotspotMode::test) {
+            ASSERT_TRUE(Choose(ID_MODE_TEST));
+        }
+        SaveHotspot(mode == HotspotMode::test ? "in test" : "in define");
+        EXPECT_EQ(doc->m_mode, mode);
+        EXPECT_EQ(doc->m_current.pointCount, 0);
+        EXPECT_FALSE(doc->m_regionValid);
+        EXPECT_FALSE(Enabled(ID_MODE_TEST));
+    }
+    Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 4 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 0), deleted) << "a deleted record is never reused";
+    EXPECT_EQ(RecordAt(file, 2), Record("pic.bmp", "in test", kTriangle));
+    EXPECT_EQ(RecordAt(file, 3), Record("pic.bmp", "in define", kTriangle));
+    // Still in Define: the next polygon starts with a click, and its save appends.
+    for (CPoint p : kSquare) Click(p);
+    RightClick(kSquare.back());
+    EXPECT_TRUE(doc->m_regionValid);
+    SaveHotspot("appended");
+    EXPECT_EQ(doc->m_mode, HotspotMode::none);
+    file = DataFile();
+    ASSERT_EQ(file.size(), 5 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 4), Record("pic.bmp", "appended", kSquare));
+}
+
+TEST_F(RecordsTest, DeleteKeepsTheLengthMarksTheNameAndTheNextSaveAppends) {
+    Bytes file;
+    for (int i = 0; i < 5; ++i) {
+        Bytes r = Record(i < 3 ? "pic.bmp" : "b.bmp", "link " + std::to_string(i), kTriangle);
+        file.insert(file.end(), r.begin(), r.end());
+    }
+    WriteDataFile(file);
+    StartWithPicture();
+    ThenPickLine(1, LinkDeleteButtonId());
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_TRUE(boxes.Texts().empty()) << "a delete ends the dialog without a word";
+    Bytes after = DataFile();
+    ASSERT_EQ(after.size(), file.size());
+    for (std::size_t i = 1060; i < 1072; ++i) EXPECT_EQ(after[i], ' ') << i;
+    EXPECT_EQ(after[1072], 0);
+    std::copy(after.begin() + 1060, after.begin() + 1073, file.begin() + 1060);
+    EXPECT_EQ(after, file) << "nothing else changed";
+    EXPECT_EQ(ListedLines(), (Texts{"pic.bmp: link 0", "pic.bmp: link 2"}));
+    EnterPolygon(kSquare);
+    SaveHotspot("appended");
+    after = DataFile();
+    ASSERT_EQ(after.size(), 6 * kRecordSize);
+    EXPECT_EQ(RecordAt(after, 5), Record("pic.bmp", "appended", kSquare));
+}
+
+TEST_F(RecordsTest, EditingWithoutAChoiceSaysNothingSelectedAndCancelSaysNothing) {
+    WriteDataFile(Record("pic.bmp", "a", kSquare));
+    StartWithPicture();
+    Then([](CDialog& d) { ClickControl(&d, IDCANCEL); });
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_TRUE(boxes.Texts().empty());
+    Then([](CDialog& d) { ClickControl(&d, IDOK); });
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    Then([](CDialog& d) { ClickControl(&d, LinkDeleteButtonId()); });
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(boxes.Texts(), (Texts{"Nothing Selected", "No link selected"}));
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", kSquare));
+    EXPECT_EQ(doc->m_current.pointCount, 0);
+}
+
+// Mend: a record whose point count is no polygon's is never loaded.
+TEST_F(RecordsTest, ARecordWithAnImpossiblePointCountCannotBeLoadedAndChangesNothing) {
+    for (std::int32_t count : {0, 2, 101, -1, INT_MAX, INT_MIN}) {
+        Bytes bad = Record("pic.bmp", "bad", kTriangle);
+        PutInt32(bad, 256, count);
+        WriteDataFile(Concat({Record("pic.bmp", "good", kSquare), bad}));
+        StartWithPicture();
+        EnterPolygon(kTriangle);
+        const Surface closed = Screen();
+        boxes.Clear();
+        ThenPickLine(1);
+        ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+        EXPECT_EQ(boxes.Texts(), Texts{"Could not create region."}) << count;
+        EXPECT_EQ(CurrentPoints(), kTriangle) << count;
+        EXPECT_TRUE(doc->m_regionValid);
+        EXPECT_EQ(doc->m_editRecord, std::nullopt);
+        EXPECT_TRUE(SameSurface(Screen(), closed)) << count;
+        SaveHotspot("mine");
+        ASSERT_EQ(DataFile().size(), 3 * kRecordSize) << "the save appends, the bad record is left alone";
+        EXPECT_EQ(RecordAt(DataFile(), 1), bad);
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+// Mend: New Hotspot and another picture forget the record being edited.
+TEST_F(RecordsTest, NewHotspotAndAnotherPictureForgetTheRecordBeingEdited) {
+    WritePicture("second.bmp");
+    for (bool newHotspot : {true, false}) {
+        const Bytes original = Record("pic.bmp", "keep me", kSquare);
+        WriteDataFile(original);
+        StartWithPicture();
+        ThenPickLine(0);
+        ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+        ASSERT_EQ(doc->m_editRecord, std::optional<std::uint32_t>(0));
+        if (newHotspot) {
+            ASSERT_TRUE(Choose(ID_FILE_NEWHOTSPOT));
+        } else {
+            ASSERT_TRUE(Open("second.bmp"));
+        }
+        EXPECT_EQ(doc->m_editRecord, std::nullopt);
+        EnterPolygon(kTriangle);
+        SaveHotspot("new one");
+        const Bytes file = DataFile();
+        ASSERT_EQ(file.size(), 2 * kRecordSize) << newHotspot;
+        EXPECT_EQ(RecordAt(file, 0), original) << newHotspot;
+        EXPECT_EQ(RecordAt(file, 1), Record(newHotspot ? "pic.bmp" : "second.bmp", "new one", kTriangle));
+        app->ExitInstance();
+        app.reset();
+    }
+}
+
+TEST_F(RecordsTest, ALinkTextOf127CharactersIsSavedWholeAndThe128thRefused) {
+    StartWithPicture();
+    EnterPolygon(kTriangle);
+    const std::string text(127, 'k');
+    Then([&text](CDialog& d) {
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        edit->SetWindowText(text);
+        SendKey(edit, 'z');
+        EXPECT_EQ(edit->GetWindowText(), text);
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    EXPECT_EQ(DataFile(), Record("pic.bmp", text, kTriangle));
+}
+
+// Mend: exclusive use; the second copy says so and works without the file.
+TEST_F(RecordsTest, AFileInUseIsSaidAndSavingAndEditingStayOff) {
+    WriteDataFile(Record("pic.bmp", "a", kSquare));
+    CFile other((folder.Path() / kLinkFileName).string(), CFile::modeReadWrite | CFile::shareExclusive);
+    StartWithPicture();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("in use"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos);
+    EnterPolygon(kTriangle);
+    EXPECT_TRUE(Enabled(ID_MODE_TEST));
+    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+    SendKey(view, 'S', FCONTROL);
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", kSquare));
+}
+
+// Mend: a file that can be neither opened nor created is reported at start.
+TEST_F(RecordsTest, AnUnusableFileIsReportedAtStartAndThePictureSideStillWorks) {
+    std::filesystem::create_directory(folder.Path() / kLinkFileName);
+    StartWithPicture();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
+    EXPECT_EQ(Screen().At(5, 5), Shown(5, 5));
+    EnterPolygon(kTriangle);
+    EXPECT_TRUE(doc->m_regionValid);
+    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
+    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
+}
+
+// Mend: a failing write says so and keeps the hotspot and its outline.
+TEST_F(RecordsTest, AFailedWriteKeepsTheCurrentHotspot) {
+    StartWithPicture();
+    EnterPolygon(kSquare);
+    const Surface closed = Screen();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 100;  // less than one record
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    SaveHotspot("kept");
+    setrlimit(RLIMIT_FSIZE, &old);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(CurrentPoints(), kSquare);
+    EXPECT_EQ(doc->m_current.LinkText(), "kept");
+    EXPECT_TRUE(doc->m_regionValid);
+    EXPECT_EQ(doc->m_mode, HotspotMode::define);
+    EXPECT_TRUE(SameSurface(Screen(), closed)) << "its outline is still shown";
+    SaveHotspot("kept");
+    EXPECT_EQ(DataFile(), Record("pic.bmp", "kept", kSquare)) << "the retry writes the whole record";
+}
+
+// Mend: a torn trailing piece is no record; appends stay on whole records.
+TEST_F(RecordsTest, ATornTrailingPieceIsNeverListedAndAppendsLandOnWholeRecords) {
+    Bytes torn = Record("pic.bmp", "torn", kSquare);
+    torn.resize(700);
+    WriteDataFile(Concat({Record("pic.bmp", "whole", kSquare), torn}));
+    StartWithPicture();
+    EXPECT_EQ(ListedLines(), Texts{"pic.bmp: whole"});
+    EnterPolygon(kTriangle);
+    SaveHotspot("next");
+    const Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 2 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "next", kTriangle));
+}
+
+// Mend: texts are bounded by their fields, and long titles are cut alike
+// when saved and when matched.
+TEST_F(RecordsTest, LongTitlesAreCutTo127BytesAndStillMatchUnterminatedTextsAreBounded) {
+    Bytes unterminated = Record("", "", kSquare);
+    std::fill(unterminated.begin(), unterminated.begin() + 256, 'q');
+    const std::string longName = std::string(130, 'n') + ".bmp";
+    Bytes unterminatedOfThisPicture = Record(longName.substr(0, 127), "", kSquare);
+    std::fill(unterminatedOfThisPicture.begin() + 127, unterminatedOfThisPicture.begin() + 256, 'r');
+    WriteDataFile(Concat({unterminated, unterminatedOfThisPicture}));
+    StartWithPicture(longName);
+    EXPECT_EQ(ListedLines(), Texts{longName.substr(0, 127) + ": " + std::string(127, 'r')});
+    ASSERT_TRUE(Choose(ID_FILE_NEWHOTSPOT));
+    EnterPolygon(kTriangle);
+    SaveHotspot("long");
+    const Bytes file = DataFile();
+    ASSERT_EQ(file.size(), 3 * kRecordSize);
+    EXPECT_EQ(RecordAt(file, 2), Record(longName.substr(0, 127), "long", kTriangle));
+}
+
+// Mend: more records of one picture than a fixed map would hold.
+TEST_F(RecordsTest, EveryRecordOfThePictureIsListedHoweverMany) {
+    Bytes file;
+    for (int i = 0; i < 130; ++i) {
+        Bytes r = Record("pic.bmp", "link " + std::to_string(i), {{i, 0}, {i + 10, 0}, {i, 10}});
+        file.insert(file.end(), r.begin(), r.end());
+    }
+    WriteDataFile(file);
+    StartWithPicture();
+    const Texts lines = ListedLines();
+    ASSERT_EQ(lines.size(), 130u);
+    EXPECT_EQ(lines[129], "pic.bmp: link 129");
+    ThenPickLine(129);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    EXPECT_EQ(CurrentPoints(), (Points{{129, 0}, {139, 0}, {129, 10}}));
+    EXPECT_EQ(doc->m_editRecord, std::optional<std::uint32_t>(129));
+}
+
+TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
+    StartWithPicture();
+    const Bytes picture = Picture24(120, 90);
+    EnterPolygon(kTriangle);
+    SendKey(view, 'S', FCONTROL);
+    PumpEvents();
+    std::ifstream in(folder.Path() / "pic.bmp", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), picture);
+    EXPECT_TRUE(DataFile().empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace
+}  // namespace q4test
