@@ -33,4 +33,81 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${name}_lib)
   add_dependencies(${name}_lib suite_art_files)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+  suite_install_program(${name})
+endfunction()
+
+# The catalogue of programs, launcher/programs.txt: the one line on what each
+# does and its desktop categories. Its semicolons travel as <semicolon> while
+# CMake holds the text, since CMake would split lists on them.
+set(SUITE_CATALOGUE ${CMAKE_SOURCE_DIR}/launcher/programs.txt)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SUITE_CATALOGUE})
+
+function(suite_catalogue_lines out)
+  file(READ ${SUITE_CATALOGUE} text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  list(FILTER lines INCLUDE REGEX "^[a-z0-9]+\\|[^|]*\\|.+$")
+  set(${out} ${lines} PARENT_SCOPE)
+endfunction()
+
+function(suite_catalogue_entry name out_comment out_categories)
+  suite_catalogue_lines(lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^${name}\\|([^|]*)\\|(.+)$")
+      set(${out_categories} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+      set(${out_comment} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "${name} has no line in ${SUITE_CATALOGUE}")
+endfunction()
+
+# Every file the install puts in place, relative to the prefix, for the test
+# that checks an install.
+function(suite_expect_installed)
+  set_property(GLOBAL APPEND PROPERTY SUITE_INSTALLED_FILES ${ARGN})
+endfunction()
+
+function(suite_install_icons name)
+  get_property(sizes GLOBAL PROPERTY SUITE_ICON_SIZES)
+  foreach(size IN LISTS sizes)
+    set(folder ${size}x${size}/apps)
+    install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/${folder}/${name}.png DESTINATION share/icons/hicolor/${folder})
+    suite_expect_installed(share/icons/hicolor/${folder}/${name}.png)
+  endforeach()
+endfunction()
+
+# A desktop entry in share/applications, written at install time because its
+# Exec names the binary by the prefix the install is given.
+function(suite_install_desktop_entry id name exec argument comment categories)
+  install(CODE "set(SUITE_ENTRY_ID [==[${id}]==])
+set(SUITE_ENTRY_NAME [==[${name}]==])
+set(SUITE_ENTRY_EXEC [==[${exec}]==])
+set(SUITE_ENTRY_ARGUMENT [==[${argument}]==])
+set(SUITE_ENTRY_COMMENT [==[${comment}]==])
+set(SUITE_ENTRY_CATEGORIES [==[${categories}]==])
+set(SUITE_ENTRY_STAGING [==[${CMAKE_BINARY_DIR}/desktop-entries]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/install_desktop_entry.cmake]==])")
+  suite_expect_installed(share/applications/${id}.desktop)
+endfunction()
+
+# A program installs into bin/, with its sample files, icons and desktop
+# entry; from a desktop menu it starts through the start wrapper.
+function(suite_install_program name)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  get_property(art GLOBAL PROPERTY SUITE_ART_OUTPUTS)
+  set(samples ${art})
+  list(FILTER samples INCLUDE REGEX "/demo/${name}/[^/]+$")
+  if(samples)
+    install(FILES ${samples} DESTINATION share/multimedia-suite/demo/${name})
+  endif()
+  set(expected bin/${name})
+  foreach(sample IN LISTS samples)
+    get_filename_component(file ${sample} NAME)
+    list(APPEND expected share/multimedia-suite/demo/${name}/${file})
+  endforeach()
+  suite_expect_installed(${expected})
+  suite_install_icons(${name})
+  suite_catalogue_entry(${name} comment categories)
+  suite_install_desktop_entry(${name} ${name} multimedia-suite-start ${name} "${comment}" "${categories}")
 endfunction()

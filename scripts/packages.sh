@@ -7,6 +7,7 @@ SUITE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
+  desktop-file-utils
 )
 
 suite_missing_packages() {

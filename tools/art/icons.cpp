@@ -1,5 +1,6 @@
 #include "tools/art/icons.h"
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -21,13 +22,20 @@ void Picture(IconCanvas& c, float x0, float y0, float x1, float y1) {
     c.Frame(x0, y0, x1, y1, kBlack);
 }
 
-void Handle(IconCanvas& c, float x, float y) { c.Rect(x - 1, y - 1, x + 1, y + 1, kYellow); }
+void Handle(IconCanvas& c, float x, float y) {
+    if (!c.Detailed()) return c.Rect(x - 1, y - 1, x + 1, y + 1, kYellow);
+    c.Rect(x - 1.4f, y - 1.4f, x + 1.4f, y + 1.4f, kYellow);
+    c.Frame(x - 1.4f, y - 1.4f, x + 1.4f, y + 1.4f, kBlack);
+}
 
 void RectangleEditor(IconCanvas& c) {
     Picture(c, 1, 3, 31, 29);
-    const int dash = c.Size() / 16;
+    const float dash = 2;
     const float x0 = 7, y0 = 8, x1 = 23, y1 = 22;
-    c.Frame(x0, y0, x1 + 1, y1 + 1, kWhite);
+    if (c.Detailed())
+        c.Outline({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, kWhite);
+    else
+        c.Frame(x0, y0, x1 + 1, y1 + 1, kWhite);
     c.Line(x0, y0, x1, y0, kBlack, dash, dash);
     c.Line(x1, y0, x1, y1, kBlack, dash, dash);
     c.Line(x1, y1, x0, y1, kBlack, dash, dash);
@@ -41,8 +49,20 @@ void PolygonEditor(IconCanvas& c) {
     for (const auto& [x, y] : shape) Handle(c, x, y);
 }
 
-// The arrow is drawn pixel by pixel: scaled down, an outline would swallow it.
+// Small arrows are drawn pixel by pixel: scaled down, an outline would swallow them.
 void Cursor(IconCanvas& c, float x, float y) {
+    if (c.Detailed()) {
+        const Points arrow = {{x, y},
+                              {x, y + 14.5f},
+                              {x + 3.4f, y + 11.4f},
+                              {x + 5.8f, y + 16.6f},
+                              {x + 8.2f, y + 15.5f},
+                              {x + 5.9f, y + 10.5f},
+                              {x + 10.3f, y + 10.3f}};
+        c.Polygon(arrow, kWhite);
+        c.Outline(arrow, kBlack);
+        return;
+    }
     static const char* const kLarge[] = {"B",          "BB",      "BWB",      "BWWB",      "BWWWB",
                                          "BWWWWB",     "BWWWWWB", "BWWWWWWB", "BWWWWWWWB", "BWWWWWWWWB",
                                          "BWWWWWBBBB", "BWWBWWB", "BWB BWWB", "BB  BWWB",  "B    BWWB",
@@ -54,7 +74,7 @@ void Cursor(IconCanvas& c, float x, float y) {
     for (int row = 0; row < count; ++row)
         for (int col = 0; rows[row][col]; ++col) {
             const char p = rows[row][col];
-            if (p != ' ') c.Set(c.Px(x) + col, c.Px(y) + row, p == 'B' ? kBlack : kWhite);
+            if (p != ' ') c.Block(c.Px(x) + col, c.Px(y) + row, p == 'B' ? kBlack : kWhite);
         }
 }
 
@@ -83,17 +103,26 @@ void HypertextPage(IconCanvas& c) {
     }
 }
 
+// Dissolve cells are one icon pixel up to 48 pixels, then a design unit, as
+// the program's own cells are many screen pixels. The square starts on a
+// whole icon pixel, so small cells stay sharp.
 void HalfDissolved(IconCanvas& c) {
     static constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    const int a = c.Px(3), b = c.Px(29);
-    for (int y = a; y < b; ++y)
-        for (int x = a; x < b; ++x) {
+    const float pixel = 32.0f / c.Size();
+    const float cell = c.Size() > 48 ? 1.0f : pixel;
+    const float a = std::floor(3 / pixel) * pixel, b = std::floor(29 / pixel) * pixel;
+    const int cells = static_cast<int>(std::lround((b - a) / cell));
+    const int phase = static_cast<int>(std::lround(a / cell));  // the pattern as if it began at the corner
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
             // Left half whole, right half thinning out to nothing.
-            const float u = static_cast<float>(x - a) / (b - a);
+            const float u = static_cast<float>(col) / cells;
             const float keep = u < 0.45f ? 1.0f : 1.0f - (u - 0.45f) / 0.55f;
-            if (kBayer4[y & 3][x & 3] < keep * 16) c.Set(x, y, kRed);
+            const float x = a + col * cell, y = a + row * cell;
+            if (kBayer4[(row + phase) & 3][(col + phase) & 3] < keep * 16)
+                c.Rect(x, y, x + cell, y + cell, kRed);
         }
-    c.Frame(3, 3, 29, 29, kDarkRed);
+    c.Frame(a, a, b, b, kDarkRed);
 }
 
 void FilmStrip(IconCanvas& c) {
@@ -118,9 +147,23 @@ void PictureCopier(IconCanvas& c) {
     c.Polygon({{7, 20}, {11, 24.5f}, {7, 29}}, kBlue);
 }
 
+constexpr int kBarColours[6] = {kRed, kYellow, kGreen, kCyan, kBlue, kMagenta};
+constexpr float kBarHeights[6] = {0.45f, 0.75f, 0.55f, 0.95f, 0.6f, 0.8f};
+
+void OutlinedBars(IconCanvas& c) {
+    for (int i = 0; i < 6; ++i) {
+        const float x0 = 5.5f + i * 4, top = 28 - kBarHeights[i] * 25;
+        c.Rect(x0, top, x0 + 3.2f, 28, kBarColours[i]);
+        if (c.Size() > 48) c.Frame(x0, top, x0 + 3.2f, 28, kBlack);  // smaller, a frame would eat the bar
+    }
+    c.Line(3.5f, 2, 3.5f, 28.5f, kBlack);
+    c.Line(3.5f, 28.5f, 30, 28.5f, kBlack);
+}
+
 void BarChart(IconCanvas& c) {
-    const int colours[6] = {kRed, kYellow, kGreen, kCyan, kBlue, kMagenta};
-    const float heights[6] = {0.45f, 0.75f, 0.55f, 0.95f, 0.6f, 0.8f};
+    if (c.Detailed()) return OutlinedBars(c);
+    const int* colours = kBarColours;
+    const float* heights = kBarHeights;
     const int size = c.Size();
     const int width = size >= 32 ? 3 : 2, gap = size >= 32 ? 1 : 0;
     const int base = c.Px(28), top = c.Px(3);
@@ -134,24 +177,52 @@ void BarChart(IconCanvas& c) {
     c.Line(3, 28, 30, 28, kBlack);
 }
 
+void RoundedSquare(IconCanvas& c, float x, float y, float side, int colour) {
+    const float r = side / 4;
+    c.Rect(x + r, y, x + side - r, y + side, colour);
+    c.Rect(x, y + r, x + side, y + side - r, colour);
+    for (const float cx : {x + r, x + side - r})
+        for (const float cy : {y + r, y + side - r}) c.Disc(cx, cy, r, colour);
+}
+
+// A window holding a grid of tiles, one per program.
+void Launcher(IconCanvas& c) {
+    c.Rect(1, 3, 31, 29, kSilver);
+    c.Rect(1, 3, 31, 8, kNavy);
+    c.Rect(25, 4.5f, 29, 6.5f, kSilver);
+    c.Frame(1, 3, 31, 29, kBlack);
+    const int colours[6] = {kRed, kGreen, kBlue, kYellow, kMagenta, kTeal};
+    for (int i = 0; i < 6; ++i) {
+        const float x = 4 + (i % 3) * 8.5f, y = 10.5f + (i / 3) * 9;
+        if (c.Detailed()) {
+            RoundedSquare(c, x + 0.5f, y + 0.5f, 7, kGrey);  // a shadow, bottom right
+            RoundedSquare(c, x, y, 7, kBlack);
+            RoundedSquare(c, x + 0.6f, y + 0.6f, 5.8f, colours[i]);
+            continue;
+        }
+        c.Rect(x, y, x + 7, y + 7, colours[i]);
+        c.Frame(x, y, x + 7, y + 7, kBlack);
+    }
+}
+
 const std::map<std::string, std::function<void(IconCanvas&)>>& Drawings() {
     static const std::map<std::string, std::function<void(IconCanvas&)>> kDrawings = {
         {"quorlin2", RectangleEditor}, {"quorlin4", PolygonEditor}, {"quorlin3", RegionTester},
         {"pavek2", HypertextPage},     {"morvist", HalfDissolved},  {"zephanel", FilmStrip},
-        {"orbeline", PictureCopier},   {"tressald", BarChart}};
+        {"orbeline", PictureCopier},   {"tressald", BarChart},      {"suite-launcher", Launcher}};
     return kDrawings;
 }
 
 }  // namespace
 
+IconArt DrawIcon(const std::string& name, int size) {
+    const auto found = Drawings().find(name);
+    if (found == Drawings().end()) throw std::invalid_argument("no icon for " + name);
+    IconCanvas canvas(size);
+    found->second(canvas);
+    return {size, canvas.Argb()};
+}
+
 std::vector<IconArt> DrawProgramIcon(const std::string& program) {
-    const auto found = Drawings().find(program);
-    if (found == Drawings().end()) throw std::invalid_argument("no icon for " + program);
-    std::vector<IconArt> out;
-    for (const int size : {32, 16}) {
-        IconCanvas canvas(size);
-        found->second(canvas);
-        out.push_back({size, canvas.Argb()});
-    }
-    return out;
+    return {DrawIcon(program, 32), DrawIcon(program, 16)};
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tools/art/icons.h"
 #include "tools/art/output.h"
 #include "tools/art/pictures.h"
+#include "tools/art/png_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +23,8 @@ constexpr int kCopierBitmap = 135;
 constexpr int kDissolveStartBitmap = 131;
 const char* const kPrograms[] = {"quorlin2", "quorlin4", "quorlin3", "pavek2",
                                  "morvist",  "zephanel", "orbeline", "tressald"};
+
+constexpr int kThemeSizes[] = {16, 32, 48, 256};
 
 using Bytes = std::vector<std::uint8_t>;
 using Drawing = std::shared_future<Bytes>;
@@ -74,6 +78,25 @@ void WriteDemos(const fs::path& demo, const Pictures& pictures) {
     }
 }
 
+// The desktop's icon theme: icons/hicolor/<N>x<N>/apps/<name>.png.
+void WriteThemeIcons(const fs::path& hicolor) {
+    std::vector<std::string> names(std::begin(kPrograms), std::end(kPrograms));
+    names.push_back("suite-launcher");
+    // Folders first, so the drawings never race to make them.
+    for (const int size : kThemeSizes)
+        fs::create_directories(hicolor / (std::to_string(size) + "x" + std::to_string(size)) / "apps");
+    std::vector<std::future<void>> drawing;
+    for (const std::string& name : names)
+        drawing.push_back(std::async(std::launch::async, [&hicolor, name] {
+            for (const int size : kThemeSizes) {
+                const IconArt icon = DrawIcon(name, size);
+                const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+                WriteIfChanged(hicolor / folder / "apps" / (name + ".png"), EncodePng(size, size, icon.pixels));
+            }
+        }));
+    for (auto& done : drawing) done.get();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +109,7 @@ int main(int argc, char** argv) {
         const Pictures pictures;
         WriteSources(build / "generated", pictures);
         WriteDemos(build / "demo", pictures);
+        WriteThemeIcons(build / "icons" / "hicolor");
     } catch (const std::exception& e) {
         std::cerr << "suite_art: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,54 @@
+#!/bin/sh
+# start_wrapper_test.sh WRAPPER: the start wrapper runs a program in its own
+# folder in the user's data folder, filled with the samples once, never
+# overwriting what the user changed. A stub program prints its folder.
+set -eu
+wrapper=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+root=$(cd "$root" && pwd -P)
+prefix="$root/pre fix"
+samples="$prefix/share/multimedia-suite/demo/stub"
+mkdir -p "$prefix/bin" "$samples/sub" "$root/home"
+cp "$wrapper" "$prefix/bin/multimedia-suite-start"
+chmod +x "$prefix/bin/multimedia-suite-start"
+start="$prefix/bin/multimedia-suite-start"
+for stub in stub bare; do
+  printf '#!/bin/sh\npwd -P\n' >"$prefix/bin/$stub"
+  chmod +x "$prefix/bin/$stub"
+done
+printf 'picture\n' >"$samples/picture.bmp"
+printf 'nested\n' >"$samples/sub/inner.txt"
+printf 'hidden\n' >"$samples/.hidden"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_eq() { [ "$1" = "$2" ] || fail "$3: got '$1', expected '$2'"; }
+
+data="$root/data"
+folder="$data/multimedia-suite/stub"
+expect_eq "$(XDG_DATA_HOME=$data "$start" stub)" "$folder" "first start runs in its folder"
+for f in picture.bmp sub/inner.txt .hidden; do cmp -s "$samples/$f" "$folder/$f" || fail "sample $f not copied"; done
+
+printf 'changed by the user\n' >"$folder/picture.bmp"
+rm "$folder/sub/inner.txt"
+printf 'made by the user\n' >"$folder/IMAGLINK.DAT"
+expect_eq "$(XDG_DATA_HOME=$data "$start" stub)" "$folder" "second start"
+expect_eq "$(cat "$folder/picture.bmp")" "changed by the user" "a changed sample"
+expect_eq "$(cat "$folder/sub/inner.txt")" "nested" "a removed sample comes back"
+expect_eq "$(cat "$folder/IMAGLINK.DAT")" "made by the user" "the user's own file"
+
+# Without an absolute XDG_DATA_HOME the data folder is ~/.local/share.
+expect_eq "$(env -u XDG_DATA_HOME HOME="$root/home" "$start" stub)" "$root/home/.local/share/multimedia-suite/stub" \
+  "no XDG_DATA_HOME"
+expect_eq "$(XDG_DATA_HOME=relative HOME="$root/home" "$start" stub)" "$root/home/.local/share/multimedia-suite/stub" \
+  "relative XDG_DATA_HOME"
+expect_eq "$(XDG_DATA_HOME=$data "$start" bare)" "$data/multimedia-suite/bare" "a program without samples"
+
+# Names that are no installed program start nothing and make no folder.
+for bad in "../bin/stub" "Stub" "" "missing" "stub extra"; do
+  if XDG_DATA_HOME="$root/refused" "$start" $bad >"$root/out" 2>&1; then fail "'$bad' was accepted"; fi
+  [ ! -e "$root/refused" ] || fail "'$bad' made a folder"
+  grep -q . "$root/out" || fail "'$bad' was refused without a message"
+done
+if XDG_DATA_HOME="$root/refused" "$start" "" >/dev/null 2>&1; then fail "an empty name was accepted"; fi
+echo "start wrapper: all cases passed"
