@@ -22,6 +22,7 @@
 #include "programs/quorlin2/quorlin2_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/docview_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace q2test {
@@ -55,57 +56,12 @@ inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
     return b;
 }
 
-struct Quorlin2Test : testing::Test {
+struct Quorlin2Test : DocViewHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
     static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
-
-    void SetUp() override {
-        SetProfileFolder((folder.Path() / "profile").string());
-        previousFileDialog = SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
-            fileRequests.push_back(r);
-            if (fileAnswers.empty()) return std::nullopt;
-            std::string answer = fileAnswers.front();
-            fileAnswers.pop_front();
-            return answer;
-        });
-        previousRunner = SetModalDialogRunner([this](CDialog& d) -> int {
-            dialogCaptions.push_back(d.GetWindowText());
-            if (dialogActs.empty()) return IDCANCEL;
-            auto act = std::move(dialogActs.front());
-            dialogActs.pop_front();
-            act(d);
-            return d.IsEnded() ? d.Result() : IDCANCEL;
-        });
-    }
-
-    void TearDown() override {
-        if (app) app->ExitInstance();
-        app.reset();
-        SetModalDialogRunner(std::move(previousRunner));
-        SetFileDialogPresenter(std::move(previousFileDialog));
-    }
-
-    void Start() {
-        app = std::make_unique<CQuorlin2App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = AfxGetMainFrame();
-        ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CQuorlin2View*>(frame->GetActiveView());
-        doc = view->GetDocument();
-        PumpEvents();
-    }
-
-    // The menu item as a user chooses it; false when it was disabled.
-    bool Choose(unsigned id) {
-        bool chosen = frame->MenuBar()->ChooseItem(id);
-        PumpEvents();
-        return chosen;
-    }
-    bool Enabled(unsigned id) { return frame->IsCommandEnabled(id); }
 
     void WritePicture(const std::string& name, int w = 120, int h = 90) { folder.Write(name, Picture24(w, h)); }
     bool Open(const std::string& name) {
-        fileAnswers.push_back((folder.Path() / name).string());
-        bool chosen = Choose(ID_FILE_OPEN);
+        bool chosen = DocViewHarness::Open(name);
         PumpEvents();
         return chosen;
     }
@@ -116,8 +72,6 @@ struct Quorlin2Test : testing::Test {
         SendLButtonUp(view, to);
     }
 
-    // The next modal dialog is answered by `act`.
-    void Then(std::function<void(CDialog&)> act) { dialogActs.push_back(std::move(act)); }
     void ThenLinkText(const std::string& text) {
         Then([text](CDialog& d) {
             dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
@@ -141,20 +95,6 @@ struct Quorlin2Test : testing::Test {
     }
     void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
     std::string StatusText() const { return frame->GetMessageBar()->GetPaneText(0); }
-    const Surface& Screen() const { return view->ClientSurface(); }
-
-    TempFolder folder;
-    MessageBoxRecorder boxes;
-    std::unique_ptr<CQuorlin2App> app;
-    CFrameWnd* frame = nullptr;
-    CQuorlin2View* view = nullptr;
-    CQuorlin2Doc* doc = nullptr;
-    std::deque<std::string> fileAnswers;
-    std::vector<FileDialogRequest> fileRequests;
-    std::deque<std::function<void(CDialog&)>> dialogActs;
-    std::vector<std::string> dialogCaptions;
-    FileDialogPresenter previousFileDialog;
-    ModalDialogRunner previousRunner;
 };
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {

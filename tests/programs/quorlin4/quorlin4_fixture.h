@@ -21,6 +21,7 @@
 #include "programs/quorlin4/quorlin4_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/docview_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace q4test {
@@ -75,66 +76,18 @@ inline Bytes RecordAt(const Bytes& file, std::size_t n) {
 // A square with axis-parallel edges, so that its pixels are easy to name.
 inline const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
 
-struct Quorlin4Test : testing::Test {
+struct Quorlin4Test : DocViewHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> {
     static void SetUpTestSuite() { RegisterQuorlin4Resources(); }
 
-    void SetUp() override {
-        SetProfileFolder((folder.Path() / "profile").string());
-        previousFileDialog =
-            SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
-                fileRequests.push_back(r);
-                if (fileAnswers.empty()) return std::nullopt;
-                std::string answer = fileAnswers.front();
-                fileAnswers.pop_front();
-                return answer;
-            });
-        previousRunner = SetModalDialogRunner([this](CDialog& d) -> int {
-            dialogCaptions.push_back(d.GetWindowText());
-            if (dialogActs.empty()) return IDCANCEL;
-            auto act = std::move(dialogActs.front());
-            dialogActs.pop_front();
-            act(d);
-            return d.IsEnded() ? d.Result() : IDCANCEL;
-        });
-    }
-
-    void TearDown() override {
-        if (app) app->ExitInstance();
-        app.reset();
-        SetModalDialogRunner(std::move(previousRunner));
-        SetFileDialogPresenter(std::move(previousFileDialog));
-    }
-
-    void Start() {
-        app = std::make_unique<CQuorlin4App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = AfxGetMainFrame();
-        ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CQuorlin4View*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        doc = view->GetDocument();
-        PumpEvents();
-    }
     void StartWithPicture(const std::string& name = "pic.bmp") {
         WritePicture(name);
         Start();
         ASSERT_TRUE(Open(name));
     }
 
-    // The menu item as a user chooses it; false when it was disabled.
-    bool Choose(unsigned id) {
-        bool chosen = frame->MenuBar()->ChooseItem(id);
-        PumpEvents();
-        return chosen;
-    }
-    bool Enabled(unsigned id) { return frame->IsCommandEnabled(id); }
 
     void WritePicture(const std::string& name, int w = 120, int h = 90) {
         folder.Write(name, Picture24(w, h));
-    }
-    bool Open(const std::string& name) {
-        fileAnswers.push_back((folder.Path() / name).string());
-        return Choose(ID_FILE_OPEN);
     }
 
     // The mouse moves to the point (the rubber line follows) and clicks.
@@ -155,8 +108,6 @@ struct Quorlin4Test : testing::Test {
         RightClick(points.back());
     }
 
-    // The next modal dialog is answered by `act`.
-    void Then(std::function<void(CDialog&)> act) { dialogActs.push_back(std::move(act)); }
     void ThenLinkText(const std::string& text) {
         Then([text](CDialog& d) {
             dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
@@ -189,24 +140,10 @@ struct Quorlin4Test : testing::Test {
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
     void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
-    const Surface& Screen() const { return view->ClientSurface(); }
     Points CurrentPoints() const {
         return Points(doc->m_current.points.begin(),
                       doc->m_current.points.begin() + doc->m_current.pointCount);
     }
-
-    TempFolder folder;
-    MessageBoxRecorder boxes;
-    std::unique_ptr<CQuorlin4App> app;
-    CFrameWnd* frame = nullptr;
-    CQuorlin4View* view = nullptr;
-    CQuorlin4Doc* doc = nullptr;
-    std::deque<std::string> fileAnswers;
-    std::vector<FileDialogRequest> fileRequests;
-    std::deque<std::function<void(CDialog&)>> dialogActs;
-    std::vector<std::string> dialogCaptions;
-    FileDialogPresenter previousFileDialog;
-    ModalDialogRunner previousRunner;
 };
 
 // Every pixel of the two surfaces, or the first that differs.
