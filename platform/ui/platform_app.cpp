@@ -7,6 +7,7 @@
 #include "app.h"
 #include "dialog.h"
 #include "file_dialog.h"
+#include "first_paint_signal.h"
 #include "message_box.h"
 
 namespace {
@@ -29,6 +30,7 @@ void StartQt(int argc, char** argv) {
 
 int PlatformMain(int argc, char** argv) {
     StartQt(argc, argv);
+    InstallFirstPaintSignal();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
     if (app->AppName().empty()) app->SetAppName(AfxGetAppName());
