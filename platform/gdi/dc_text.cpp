@@ -17,6 +17,11 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
                     at.y + f.metrics.ascent() + f.metrics.descent()};
     if (m_bkMode == OPAQUE) m_target->Fill(box.Intersect(clip), gdi::TargetPixel(m_bkColor, *m_target));
     if (s.isEmpty() || clip.IsRectEmpty()) return true;
+    // Text far outside the clip costs no painter; the margin covers glyphs
+    // that overhang their advance.
+    const int overhang = box.Height();
+    const CRect reach{box.left - overhang, box.top, box.right + overhang, box.bottom};
+    if (reach.Intersect(clip).IsRectEmpty()) return true;
 
     // The image wraps the surface's own pixels: the painter draws in place.
     QImage image(reinterpret_cast<uchar*>(m_target->Data()), m_target->Width(), m_target->Height(),

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QStringDecoder>
+#include <map>
+#include <utility>
 
 #include "font_impl.h"
 
@@ -23,11 +25,16 @@ int CellHeight(QFont font, int pixelSize) {
 }
 
 // A positive request is the cell (ascent + descent): the largest pixel size
-// whose cell fits, starting from the proportional guess.
+// whose cell fits, starting from the proportional guess. Every size tried
+// loads a font engine, so answers are kept for the next font of the kind.
 int PixelSizeForCell(const QFont& font, int cell) {
+    static std::map<std::pair<QString, int>, int> known;
+    const auto key = std::make_pair(font.key(), cell);
+    if (auto it = known.find(key); it != known.end()) return it->second;
     int size = std::max(1, cell * cell / std::max(1, CellHeight(font, cell)));
     for (int i = 0; i < 8 && size > 1 && CellHeight(font, size) > cell; ++i) --size;
     for (int i = 0; i < 8 && CellHeight(font, size + 1) <= cell; ++i) ++size;
+    known.emplace(key, size);
     return size;
 }
 
