@@ -5,18 +5,6 @@
 #include "platform/ui/message_box.h"
 #include "suite/linkdialogs/record_text.h"
 
-namespace {
-std::int32_t GetInt32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                     std::uint32_t(p[3]) << 24);
-}
-
-void PutInt32(std::uint8_t* p, std::int32_t value) {
-    auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-}  // namespace
-
 CQuorlin2Doc::CQuorlin2Doc() { OpenLinkFile(); }
 
 CQuorlin2Doc::~CQuorlin2Doc() = default;
@@ -76,18 +64,9 @@ void CQuorlin2Doc::LoadRecord(std::uint32_t n) {
     }
 }
 
-CRect CQuorlin2Doc::GetHotspotRect() const {
-    const std::uint8_t* p = m_record.data() + kRectOffset;
-    return {GetInt32(p), GetInt32(p + 4), GetInt32(p + 8), GetInt32(p + 12)};
-}
+CRect CQuorlin2Doc::GetHotspotRect() const { return DecodeRecordRect(m_record.data()); }
 
-void CQuorlin2Doc::SetHotspotRect(const CRect& rect) {
-    std::uint8_t* p = m_record.data() + kRectOffset;
-    PutInt32(p, rect.left);
-    PutInt32(p + 4, rect.top);
-    PutInt32(p + 8, rect.right);
-    PutInt32(p + 12, rect.bottom);
-}
+void CQuorlin2Doc::SetHotspotRect(const CRect& rect) { EncodeRecordRect(m_record.data(), rect); }
 
 std::string CQuorlin2Doc::GetLinkText() const { return ReadRecordText(m_record.data() + kLinkTextOffset); }
 

@@ -8,16 +8,10 @@
 #include <string>
 
 #include "platform/gdi/geometry.h"
+#include "rect_record.h"
 #include "suite/linkdialogs/link_document.h"
 #include "suite/linkdialogs/record_file.h"
 #include "suite/picture/picture_doc.h"
-
-inline constexpr const char* kLinkFileName = "IMAGLINK.DAT";
-constexpr unsigned kRecordSize = 272;
-// Offsets in a record: picture name, link text, then left, top, right, bottom.
-constexpr unsigned kPictureNameOffset = 0;
-constexpr unsigned kLinkTextOffset = 128;
-constexpr unsigned kRectOffset = 256;
 
 enum HotspotMode : std::int32_t { kModeDefine = 0, kModeTest = 1 };
 

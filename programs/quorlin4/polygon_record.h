@@ -9,6 +9,9 @@
 #include "platform/gdi/geometry.h"
 #include "suite/linkdialogs/record_text.h"
 
+// An array, not a pointer: internal linkage, so that a program holding both
+// editors' record code keeps each file name apart.
+constexpr char kLinkFileName[] = "POLYHOTS.DAT";
 constexpr unsigned kRecordSize = 1060;
 constexpr int kMaxPoints = 100;
 // A polygon needs three points to enclose anything.

@@ -14,8 +14,6 @@
 #include "suite/linkdialogs/record_file.h"
 #include "suite/picture/picture_doc.h"
 
-inline constexpr const char* kLinkFileName = "POLYHOTS.DAT";
-
 enum class HotspotMode { none, define, test };
 
 class CQuorlin4Doc : public CPictureDoc, public CLinkDocument {

@@ -1,7 +1,5 @@
 #include "link_list.h"
 
-#include <cstring>
-
 #include "record_text.h"
 
 void ReadLinkList(HotspotRecordFile& file, const std::string& title, std::vector<LinkListLine>& lines) {
@@ -12,7 +10,7 @@ void ReadLinkList(HotspotRecordFile& file, const std::string& title, std::vector
     for (std::uint32_t n = 0; n < count; ++n) {
         if (file.ReadRecord(n, texts, sizeof texts) != sizeof texts) break;
         // Deleted and free records match no picture, whatever its name.
-        if (texts[0] == 0 || std::memcmp(texts, kDeletionMark, kDeletionMarkSize) == 0) continue;
+        if (!IsLiveRecord(texts)) continue;
         if (ReadRecordText(texts) != name) continue;
         lines.push_back({ReadRecordText(texts) + ": " + ReadRecordText(texts + kRecordTextField), n});
     }

@@ -1,6 +1,7 @@
 #include "record_file.h"
 
 #include <cerrno>
+#include <cstring>
 
 const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0};
 
@@ -8,6 +9,10 @@ namespace {
 // The first bytes of a record tell whether it is free.
 constexpr unsigned kProbeBytes = 8;
 }  // namespace
+
+bool IsLiveRecord(const std::uint8_t* record) {
+    return record[0] != 0 && std::memcmp(record, kDeletionMark, kDeletionMarkSize) != 0;
+}
 
 bool HotspotRecordFile::Open(const std::string& name, CFileException* error) {
     // Exclusive, so that a second copy of the program never interleaves its
@@ -20,6 +25,12 @@ bool HotspotRecordFile::Open(const std::string& name, CFileException* error) {
         return false;
     }
     return m_file.Open(name, mode | CFile::modeCreate | CFile::modeNoTruncate, error);
+}
+
+bool HotspotRecordFile::OpenForReading(const std::string& name, CFileException* error) {
+    // Deny-write takes a shared lock, which an editor's exclusive one keeps
+    // out: what is read is never half of a save.
+    return m_file.Open(name, CFile::modeRead | CFile::shareDenyWrite, error);
 }
 
 std::uint32_t HotspotRecordFile::RecordCount() const {

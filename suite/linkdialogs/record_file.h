@@ -14,6 +14,10 @@
 constexpr unsigned kDeletionMarkSize = 13;
 extern const std::uint8_t kDeletionMark[kDeletionMarkSize];
 
+// Neither free (first byte zero) nor deleted; reads the first
+// kDeletionMarkSize bytes of the record.
+bool IsLiveRecord(const std::uint8_t* record);
+
 class HotspotRecordFile {
 public:
     explicit HotspotRecordFile(unsigned recordSize) : m_recordSize(recordSize) {}
@@ -22,10 +26,15 @@ public:
     // false, with the cause, when it is in use or can be neither opened nor
     // created.
     bool Open(const std::string& name, CFileException* error);
+    // Opens an existing file read-only, sharing it with readers only: false,
+    // with the cause (sharingViolation while an editor holds it), otherwise.
+    bool OpenForReading(const std::string& name, CFileException* error);
     bool IsOpen() const { return m_file.IsOpen(); }
     unsigned RecordSize() const { return m_recordSize; }
 
     std::uint32_t RecordCount() const;
+    // The bytes after the last whole record: a torn record, if not zero.
+    unsigned TrailingBytes() const { return static_cast<unsigned>(m_file.GetLength() % m_recordSize); }
     // Reads up to `count` bytes from the start of record n; returns the bytes read.
     unsigned ReadRecord(std::uint32_t n, void* buffer, unsigned count);
     void WriteRecord(std::uint32_t n, const void* record);

@@ -8,6 +8,8 @@ std::string ReadRecordText(const std::uint8_t* field) {
     return std::string(reinterpret_cast<const char*>(field), length);
 }
 
+bool RecordTextEnds(const std::uint8_t* field) { return std::memchr(field, 0, kRecordTextField) != nullptr; }
+
 std::string CutToRecordText(const std::string& text) {
     std::size_t length = text.find('\0');
     if (length == std::string::npos) length = text.size();

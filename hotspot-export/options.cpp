@@ -1,0 +1,127 @@
+#include "options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+const char kExportHelp[] =
+    R"(Usage: hotspot-export [--format html|json|svg] [--picture TITLE] [--output FILE]
+                      [--kind rect|poly] DATAFILE
+
+Turns a hotspot editor's data file into what the web uses.
+
+DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
+              (polygons, from quorlin4), told apart by the file name in any
+              case; --kind rect|poly says which when the name does not.
+--format html (the default) one <map name="TITLE"> per picture, in file
+              order, each holding an <area shape="rect|poly" coords="..."
+              href="LINK" alt="LINK"/> per hotspot, written as XHTML-compatible
+              markup to paste into a page.
+--format json {"pictures": [{"title": ..., "hotspots": [{"index": record
+              number, "shape": "rect"|"poly", "coords": [x1, y1, ...],
+              "link": ...}]}]}, pictures and hotspots in file order.
+--format svg  one SVG document: per picture a nested <svg>, stacked top to
+              bottom, showing the picture by its title (<image href>, the
+              title percent-encoded as a relative URL) with an outlined
+              shape per hotspot inside an <a href="LINK">. A picture is
+              sized from its file when the title names a picture directly
+              beside DATAFILE, else from the extent of its hotspots.
+--picture T   exports the picture titled T only.
+--output F    writes to F instead of standard output.
+--help        prints this text.
+
+Coordinates are picture pixels; a rectangle's corners come ordered, x1 <= x2
+and y1 <= y2. Deleted and free records are never exported.
+
+The data file is read with a shared lock: while an editor holds it, the tool
+stops with "in use"; close the editor first.
+
+Exit status: 0 done; 1 done, but damaged records (a torn tail, a point count
+outside 3 to 100, a text without its zero) were left out, one line each on
+standard error, whatever --picture says; 2 a usage error, or a data file that
+cannot be read, or an output that cannot be written.
+)";
+
+namespace {
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+const RecordFormat* FormatNamedBy(const std::string& path) {
+    const std::string name = Upper(std::filesystem::path(path).filename().string());
+    for (const RecordFormat* format : {&RectRecordFormat(), &PolyRecordFormat()})
+        if (name == format->fileName) return format;
+    return nullptr;
+}
+
+std::string Apply(const std::string& option, const std::string& value, ExportOptions& options,
+                  const RecordFormat*& kind) {
+    if (option == "--format") {
+        if (value == "html")
+            options.format = ExportFormat::html;
+        else if (value == "json")
+            options.format = ExportFormat::json;
+        else if (value == "svg")
+            options.format = ExportFormat::svg;
+        else
+            return "unknown format \"" + value + "\"; use html, json or svg";
+    } else if (option == "--kind") {
+        if (value == "rect")
+            kind = &RectRecordFormat();
+        else if (value == "poly")
+            kind = &PolyRecordFormat();
+        else
+            return "unknown kind \"" + value + "\"; use rect or poly";
+    } else if (option == "--picture") {
+        options.picture = value;
+    } else {
+        if (value.empty()) return "--output needs a file name";
+        options.output = value;
+    }
+    return {};
+}
+}  // namespace
+
+std::string ParseExportOptions(const std::vector<std::string>& args, ExportOptions& options) {
+    const RecordFormat* kind = nullptr;
+    std::vector<std::string> files;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return {};
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string option = arg.substr(0, equals);
+        if (option != "--format" && option != "--kind" && option != "--picture" && option != "--output")
+            return "unknown option " + option;
+        std::string value;
+        if (equals != std::string::npos)
+            value = arg.substr(equals + 1);
+        else if (i + 1 < args.size())
+            value = args[++i];
+        else
+            return option + " needs a value";
+        if (std::string why = Apply(option, value, options, kind); !why.empty()) return why;
+    }
+    if (files.size() != 1) return files.empty() ? "no DATAFILE given" : "more than one DATAFILE given";
+    options.dataFile = files[0];
+    const RecordFormat* named = FormatNamedBy(options.dataFile);
+    if (!named && !kind)
+        return "cannot tell rectangles from polygons by the name \"" + options.dataFile +
+               "\"; add --kind rect|poly";
+    if (named && kind && named != kind)
+        return "--kind contradicts the file name \"" + options.dataFile + "\"";
+    options.records = kind ? kind : named;
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of hotspot-export.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record_formats.h"
+
+enum class ExportFormat { html, json, svg };
+
+struct ExportOptions {
+    bool help = false;
+    ExportFormat format = ExportFormat::html;
+    const RecordFormat* records = nullptr;
+    std::optional<std::string> picture;
+    std::optional<std::string> output;
+    std::string dataFile;
+};
+
+// Empty when the arguments make sense, else what is wrong with them.
+std::string ParseExportOptions(const std::vector<std::string>& args, ExportOptions& options);
+extern const char kExportHelp[];

@@ -1,0 +1,44 @@
+#include "picture_size.h"
+
+#include <algorithm>
+
+#include "platform/core/file.h"
+#include "suite/dib/dib.h"
+
+bool IsPlainFileName(const std::string& title) {
+    return !title.empty() && title != "." && title.find('/') == std::string::npos &&
+           title.find("..") == std::string::npos;
+}
+
+std::optional<PictureSize> PictureFileSize(const std::filesystem::path& folder, const std::string& title) {
+    if (!IsPlainFileName(title)) return std::nullopt;
+    const std::filesystem::path path = folder / title;
+    std::error_code ignored;
+    // Opening a pipe or a device for reading could block or read forever.
+    if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+    CFile file;
+    if (!file.Open(path.string(), CFile::modeRead | CFile::shareDenyNone)) return std::nullopt;
+    DibHandle dib = nullptr;
+    try {
+        dib = LoadDibFromFile(file);
+    } catch (const CFileException&) {
+        return std::nullopt;
+    }
+    if (!dib) return std::nullopt;
+    const void* header = MemLock(dib);
+    PictureSize size{DibPixelWidth(header), DibPixelHeight(header)};
+    MemUnlock(dib);
+    MemFree(dib);
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
+PictureSize HotspotExtent(const HotspotPicture& picture) {
+    PictureSize size{1, 1};
+    for (const Hotspot& spot : picture.hotspots)
+        for (std::size_t i = 0; i + 1 < spot.coords.size(); i += 2) {
+            size.width = std::max<std::int64_t>(size.width, std::int64_t{spot.coords[i]} + 1);
+            size.height = std::max<std::int64_t>(size.height, std::int64_t{spot.coords[i + 1]} + 1);
+        }
+    return size;
+}

@@ -1,0 +1,31 @@
+#include <algorithm>
+
+#include "programs/quorlin4/polygon_record.h"
+#include "record_formats.h"
+
+namespace {
+DecodedRecord DecodePoly(const std::uint8_t* record) {
+    RecordBytes bytes;
+    std::copy_n(record, kRecordSize, bytes.begin());
+    const PolygonHotspotRecord polygon = DecodeRecord(bytes);
+    DecodedRecord decoded;
+    decoded.damage = TextDamage(record, kPictureNameOffset, kLinkTextOffset);
+    if (!polygon.HasUsablePointCount() && decoded.damage.empty())
+        decoded.damage = "point count " + std::to_string(polygon.pointCount) + " is outside " +
+                         std::to_string(kMinPoints) + " to " + std::to_string(kMaxPoints);
+    decoded.picture = polygon.PictureName();
+    decoded.hotspot.shape = HotspotShape::poly;
+    decoded.hotspot.link = polygon.LinkText();
+    if (!decoded.damage.empty()) return decoded;
+    for (int i = 0; i < polygon.pointCount; ++i) {
+        decoded.hotspot.coords.push_back(polygon.points[i].x);
+        decoded.hotspot.coords.push_back(polygon.points[i].y);
+    }
+    return decoded;
+}
+}  // namespace
+
+const RecordFormat& PolyRecordFormat() {
+    static const RecordFormat format{kLinkFileName, kRecordSize, DecodePoly};
+    return format;
+}

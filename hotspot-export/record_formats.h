@@ -1,0 +1,27 @@
+#pragma once
+// The two editors' record layouts, each decoded by that editor's own record
+// code. They live in separate files since both layouts use the same names.
+#include <cstdint>
+#include <string>
+
+#include "hotspots.h"
+
+struct DecodedRecord {
+    std::string picture;
+    Hotspot hotspot;
+    // Empty for a sound record.
+    std::string damage;
+};
+
+struct RecordFormat {
+    const char* fileName;
+    unsigned recordSize;
+    // A whole live record; sets everything but the index.
+    DecodedRecord (*decode)(const std::uint8_t* record);
+};
+
+const RecordFormat& RectRecordFormat();
+const RecordFormat& PolyRecordFormat();
+
+// Why the two texts at these offsets are damaged, or empty.
+std::string TextDamage(const std::uint8_t* record, unsigned nameOffset, unsigned linkOffset);

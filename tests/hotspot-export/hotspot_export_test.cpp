@@ -1,0 +1,290 @@
+// hotspot-export run as a process on files the editors' documents wrote; its
+// output read back with Qt's JSON and XML readers.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QUrl>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "parsers.h"
+#include "samples.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct ExportRun {
+    int exit = -1;
+    QByteArray out;
+    std::vector<std::string> errorLines;
+};
+
+ExportRun RunExport(const QStringList& args, const std::filesystem::path& folder) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(folder.string()));
+    process.start(HOTSPOT_EXPORT_PATH, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << "did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    ExportRun run{process.exitCode(), process.readAllStandardOutput(), {}};
+    for (const QByteArray& line : process.readAllStandardError().split('\n'))
+        if (!line.isEmpty()) run.errorLines.push_back(line.toStdString());
+    return run;
+}
+
+Pics WithoutIndexes(Pics pics) {
+    for (Pic& pic : pics)
+        for (Spot& spot : pic.spots) spot.index = 0;
+    return pics;
+}
+
+Pics PicsOf(const std::vector<SvgPic>& svg) {
+    Pics pics;
+    for (const SvgPic& s : svg) pics.push_back(s.pic);
+    return pics;
+}
+
+using Size = std::pair<std::int64_t, std::int64_t>;
+using Bytes = std::vector<std::uint8_t>;
+Bytes ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Kind {
+    const char* name;
+    Sample (*write)();
+};
+const Kind kKinds[] = {{"rectangles", WriteRectSample}, {"polygons", WritePolySample}};
+
+struct HotspotExportTest : testing::Test {
+    TempFolder folder;
+    ExportRun Export(const QStringList& args) { return RunExport(args, folder.Path()); }
+};
+
+TEST_F(HotspotExportTest, EveryFormatHoldsTheLiveRecordsOfEachPictureInFileOrder) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        TempFolder own;
+        const Sample sample = kind.write();
+        const QString file = QString::fromStdString(sample.fileName);
+
+        const ExportRun json = RunExport({"--format", "json", file}, own.Path());
+        EXPECT_EQ(json.exit, 0);
+        EXPECT_TRUE(json.errorLines.empty());
+        EXPECT_EQ(ParseJson(json.out), sample.expected);
+
+        const ExportRun html = RunExport({file}, own.Path());
+        EXPECT_EQ(html.exit, 0);
+        EXPECT_EQ(ParseHtml(html.out), WithoutIndexes(sample.expected)) << html.out.toStdString();
+
+        const ExportRun svg = RunExport({"--format=svg", file}, own.Path());
+        EXPECT_EQ(svg.exit, 0);
+        const std::vector<SvgPic> pics = ParseSvg(svg.out);
+        EXPECT_EQ(PicsOf(pics), WithoutIndexes(sample.expected)) << svg.out.toStdString();
+        ASSERT_EQ(pics.size(), 2u);
+        EXPECT_EQ(pics[0].imageHref, "a.bmp");
+        // a.bmp lies beside the data file; b.bmp does not, so its hotspots size it.
+        EXPECT_EQ(Size(pics[0].width, pics[0].height), Size(120, 90));
+        std::int64_t right = 0, bottom = 0;
+        for (const Spot& spot : sample.expected[1].spots)
+            for (std::size_t i = 0; i < spot.coords.size(); i += 2) {
+                right = std::max(right, spot.coords[i] + 1);
+                bottom = std::max(bottom, spot.coords[i + 1] + 1);
+            }
+        EXPECT_EQ(Size(pics[1].width, pics[1].height), Size(right, bottom));
+    }
+}
+
+TEST_F(HotspotExportTest, LinkTextsComeOutEscaped) {
+    WriteRectSample();
+    for (const char* format : {"html", "svg"}) {
+        SCOPED_TRACE(format);
+        const std::string out = Export({"--format", format, "IMAGLINK.DAT"}).out.toStdString();
+        EXPECT_EQ(out.find(kTrickyLink), std::string::npos);
+        EXPECT_EQ(out.find("<b>"), std::string::npos);
+        EXPECT_NE(out.find("Tom &amp; Jerry's &lt;b&gt;&quot;best&quot;&lt;/b&gt;"), std::string::npos)
+            << out;
+    }
+    const std::string json = Export({"--format", "json", "IMAGLINK.DAT"}).out.toStdString();
+    EXPECT_NE(json.find(R"("Tom & Jerry's <b>\"best\"</b>")"), std::string::npos) << json;
+}
+
+TEST_F(HotspotExportTest, CharactersXmlCannotHoldAreReplacedAndTheMarkupStaysReadable) {
+    // Tabs and line breaks survive as references; other control bytes and
+    // bytes that are not UTF-8 cannot appear in XML at all.
+    WritePolyRecordsTitled({"tab\there\nand\x01 \xff.bmp"});
+    const std::string shown = "tab\there\nand\xEF\xBF\xBD \xEF\xBF\xBD.bmp";
+    const Pics html = ParseHtml(Export({"POLYHOTS.DAT"}).out);
+    ASSERT_EQ(html.size(), 1u);
+    EXPECT_EQ(html[0].title, shown);
+    const std::vector<SvgPic> svg = ParseSvg(Export({"--format", "svg", "POLYHOTS.DAT"}).out);
+    ASSERT_EQ(svg.size(), 1u);
+    EXPECT_EQ(svg[0].pic.title, shown);
+}
+
+TEST_F(HotspotExportTest, PictureAndOutputChooseWhatIsWrittenWhere) {
+    const Sample sample = WritePolySample();
+    const ExportRun run =
+        Export({"--picture", "b.bmp", "--format", "json", "--output", "out.json", "POLYHOTS.DAT"});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    const Bytes written = ReadBytes(folder.Path() / "out.json");
+    EXPECT_EQ(ParseJson(QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size()))),
+              (Pics{sample.expected[1]}));
+    EXPECT_EQ(ParseJson(Export({"--picture", "none.bmp", "--format", "json", "POLYHOTS.DAT"}).out), Pics{});
+}
+
+TEST_F(HotspotExportTest, KindTellsTheLayoutWhenTheNameDoesNot) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        TempFolder own;
+        const Sample sample = kind.write();
+        std::filesystem::rename(sample.fileName, "hotspots.bin");
+        const char* name = sample.fileName == "IMAGLINK.DAT" ? "rect" : "poly";
+        const ExportRun run = RunExport({"--kind", name, "--format", "json", "hotspots.bin"}, own.Path());
+        EXPECT_EQ(run.exit, 0);
+        EXPECT_EQ(ParseJson(run.out), sample.expected);
+        // The name counts in any case.
+        std::string lower = sample.fileName;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::filesystem::rename("hotspots.bin", lower);
+        EXPECT_EQ(ParseJson(RunExport({"--format", "json", QString::fromStdString(lower)}, own.Path()).out),
+                  sample.expected);
+    }
+}
+
+TEST_F(HotspotExportTest, SvgSizesOnlyFromPlainNamesInTheDataFilesOwnFolder) {
+    WriteTestPicture(folder.Path() / "pic.bmp", 120, 90);
+    std::filesystem::create_directories(folder.Path() / "data" / "sub");
+    WriteTestPicture(folder.Path() / "data" / "sub" / "pic.bmp", 120, 90);
+    WriteTestPicture(folder.Path() / "data" / "pic.bmp", 30, 20);
+    std::filesystem::current_path(folder.Path() / "data");
+    WritePolyRecordsTitled({"../pic.bmp", "sub/pic.bmp", "pic.bmp"});
+    std::filesystem::current_path(folder.Path());
+    const std::vector<SvgPic> pics = ParseSvg(Export({"--format", "svg", "data/POLYHOTS.DAT"}).out);
+    ASSERT_EQ(pics.size(), 3u);
+    const std::int64_t extent[2] = {10, 8};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(pics[i].pic.title);
+        EXPECT_EQ(Size(pics[i].width, pics[i].height), Size(extent[0], extent[1]));
+        // Encoded, so that the name cannot reach outside the page's folder.
+        EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
+        EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
+                  pics[i].pic.title);
+    }
+    EXPECT_EQ(Size(pics[2].width, pics[2].height), Size(30, 20));
+}
+
+// Damage done to a sample file, and the record numbers it must be warned for.
+struct Damage {
+    const char* name;
+    Sample (*write)();
+    std::function<void(Bytes&, unsigned recordSize)> damage;
+    std::set<std::uint32_t> warned;
+};
+
+void Fill(Bytes& file, std::size_t at, std::size_t count, std::uint8_t value) {
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(at), count, value);
+}
+void PutInt32(Bytes& file, std::size_t at, std::int32_t value) {
+    for (int k = 0; k < 4; ++k)
+        file[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * k));
+}
+
+TEST_F(HotspotExportTest, DamagedRecordsAreWarnedOnceEachAndTheRestIsExported) {
+    const Damage cases[] = {
+        {"rectangles",
+         WriteRectSample,
+         [](Bytes& f, unsigned size) {
+             Fill(f, 1 * size, 128, 'n');        // a picture name without its zero
+             Fill(f, 4 * size + 128, 128, 'l');  // a link text without its zero
+             f.resize(f.size() + 10, 'x');       // a torn tail
+         },
+         {1, 4, 7}},
+        {"polygons",
+         WritePolySample,
+         [](Bytes& f, unsigned size) {
+             PutInt32(f, 1 * size + 256, 2);
+             PutInt32(f, 2 * size + 256, 101);
+             PutInt32(f, 4 * size + 256, -1);
+             Fill(f, 6 * size + 128, 128, 'l');
+             f.resize(f.size() + size - 1, 'x');
+         },
+         {1, 2, 4, 6, 7}},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder own;
+        Sample sample = c.write();
+        Bytes file = ReadBytes(sample.fileName);
+        c.damage(file, sample.recordSize);
+        WriteBytes(sample.fileName, file);
+        for (Pic& pic : sample.expected)
+            std::erase_if(pic.spots, [&](const Spot& s) { return c.warned.count(s.index) > 0; });
+        std::erase_if(sample.expected, [](const Pic& p) { return p.spots.empty(); });
+
+        for (const char* format : {"json", "html"}) {
+            const ExportRun run =
+                RunExport({"--format", format, QString::fromStdString(sample.fileName)}, own.Path());
+            EXPECT_EQ(run.exit, 1);
+            const Pics got = std::string(format) == "json" ? ParseJson(run.out) : ParseHtml(run.out);
+            EXPECT_EQ(got, std::string(format) == "json" ? sample.expected : WithoutIndexes(sample.expected));
+            std::set<std::uint32_t> named;
+            for (const std::string& line : run.errorLines) {
+                const std::size_t at = line.find("record ");
+                ASSERT_NE(at, std::string::npos) << line;
+                named.insert(static_cast<std::uint32_t>(std::stoul(line.substr(at + 7))));
+            }
+            EXPECT_EQ(run.errorLines.size(), c.warned.size());
+            EXPECT_EQ(named, c.warned);
+        }
+    }
+}
+
+TEST_F(HotspotExportTest, UsageErrorsAndUnreadableFilesExitWithTwo) {
+    WriteRectSample();
+    std::filesystem::copy_file("IMAGLINK.DAT", "hotspots.bin");
+    const Bytes before = ReadBytes("IMAGLINK.DAT");
+    const QStringList cases[] = {
+        {},
+        {"--format", "xml", "IMAGLINK.DAT"},
+        {"--format"},
+        {"--kind", "oval", "hotspots.bin"},
+        {"hotspots.bin"},
+        {"--kind", "poly", "IMAGLINK.DAT"},
+        {"--colour", "red", "IMAGLINK.DAT"},
+        {"IMAGLINK.DAT", "POLYHOTS.DAT"},
+        {"--output", "IMAGLINK.DAT", "IMAGLINK.DAT"},
+        {"--output", "no/such/folder/out.html", "IMAGLINK.DAT"},
+        {"POLYHOTS.DAT"},
+        {"--kind", "rect", "."},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ExportRun run = Export(args);
+        EXPECT_EQ(run.exit, 2);
+        EXPECT_FALSE(run.errorLines.empty());
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(ReadBytes("IMAGLINK.DAT"), before);
+    EXPECT_FALSE(std::filesystem::exists("POLYHOTS.DAT")) << "a missing file is not created";
+    const ExportRun help = Export({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_NE(help.out.indexOf("Usage: hotspot-export"), -1);
+}
+
+TEST_F(HotspotExportTest, AFileAnEditorHoldsIsReportedInUse) {
+    WriteRectSample();
+    ExportRun run;
+    WhileTheRectEditorRuns([&] { run = Export({"IMAGLINK.DAT"}); });
+    EXPECT_EQ(run.exit, 2);
+    ASSERT_EQ(run.errorLines.size(), 1u);
+    EXPECT_NE(run.errorLines[0].find("in use"), std::string::npos) << run.errorLines[0];
+}
+
+}  // namespace

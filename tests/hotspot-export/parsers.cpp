@@ -1,0 +1,126 @@
+#include "parsers.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace {
+constexpr char kSvgNamespace[] = "http://www.w3.org/2000/svg";
+
+std::string Std(const QString& text) { return text.toStdString(); }
+std::string Attr(const QXmlStreamReader& xml, const char* name) {
+    return Std(xml.attributes().value(QString::fromLatin1(name)).toString());
+}
+std::int64_t Number(const QXmlStreamReader& xml, const char* name) {
+    bool ok = false;
+    std::int64_t value = xml.attributes().value(QString::fromLatin1(name)).toLongLong(&ok);
+    EXPECT_TRUE(ok) << name << " is not a number";
+    return value;
+}
+
+std::vector<std::int64_t> Numbers(const QString& text, const QString& separators) {
+    std::vector<std::int64_t> numbers;
+    for (const QString& part : text.split(QRegularExpression("[" + separators + "]"), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        numbers.push_back(part.toLongLong(&ok));
+        EXPECT_TRUE(ok) << "not a number: " << Std(part);
+    }
+    return numbers;
+}
+
+void ExpectRead(const QXmlStreamReader& xml) {
+    EXPECT_FALSE(xml.hasError()) << Std(xml.errorString()) << " at line " << xml.lineNumber();
+}
+}  // namespace
+
+Pics ParseJson(const QByteArray& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << Std(error.errorString());
+    EXPECT_TRUE(doc.isObject() && doc.object().value("pictures").isArray());
+    Pics pics;
+    for (const QJsonValue& p : doc.object().value("pictures").toArray()) {
+        Pic pic{Std(p["title"].toString()), {}};
+        for (const QJsonValue& h : p["hotspots"].toArray()) {
+            EXPECT_TRUE(h["index"].isDouble() && h["link"].isString() && h["coords"].isArray());
+            Spot spot{static_cast<std::uint32_t>(h["index"].toInteger()),
+                      Std(h["shape"].toString()),
+                      {},
+                      Std(h["link"].toString())};
+            for (const QJsonValue& c : h["coords"].toArray()) spot.coords.push_back(c.toInteger());
+            pic.spots.push_back(spot);
+        }
+        pics.push_back(pic);
+    }
+    return pics;
+}
+
+Pics ParseHtml(const QByteArray& text) {
+    // The maps stand one after the other; a root makes them one document.
+    QXmlStreamReader xml("<root>" + text + "</root>");
+    Pics pics;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"map") {
+            pics.push_back({Attr(xml, "name"), {}});
+        } else if (xml.name() == u"area") {
+            EXPECT_FALSE(pics.empty()) << "an area outside a map";
+            if (pics.empty()) break;
+            Spot spot{0, Attr(xml, "shape"), Numbers(xml.attributes().value("coords").toString(), ","),
+                      Attr(xml, "href")};
+            EXPECT_EQ(Attr(xml, "alt"), spot.link);
+            pics.back().spots.push_back(spot);
+        }
+    }
+    ExpectRead(xml);
+    return pics;
+}
+
+std::vector<SvgPic> ParseSvg(const QByteArray& text) {
+    QXmlStreamReader xml(text);
+    std::vector<SvgPic> pics;
+    int depth = 0, linkDepth = -1;
+    std::string link;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && depth-- == linkDepth) linkDepth = -1;
+        if (!xml.isStartElement()) continue;
+        ++depth;
+        EXPECT_EQ(xml.namespaceUri(), QString(kSvgNamespace)) << Std(xml.name().toString());
+        const QStringView name = xml.name();
+        if (name == u"svg" && depth == 2) {
+            pics.push_back({{}, {}, Number(xml, "width"), Number(xml, "height")});
+            continue;
+        }
+        if (pics.empty()) continue;
+        SvgPic& pic = pics.back();
+        if (name == u"title" && depth == 3) {
+            pic.pic.title = Std(xml.readElementText());
+            --depth;
+        } else if (name == u"image") {
+            pic.imageHref = Attr(xml, "href");
+            EXPECT_EQ(Number(xml, "width"), pic.width);
+            EXPECT_EQ(Number(xml, "height"), pic.height);
+        } else if (name == u"a") {
+            link = Attr(xml, "href");
+            linkDepth = depth;
+        } else if (name == u"rect" || name == u"polygon") {
+            EXPECT_EQ(depth, linkDepth + 1) << "a shape outside its <a>";
+        }
+        if (name == u"rect") {
+            const std::int64_t x = Number(xml, "x"), y = Number(xml, "y");
+            pic.pic.spots.push_back(
+                {0, "rect", {x, y, x + Number(xml, "width"), y + Number(xml, "height")}, link});
+        } else if (name == u"polygon") {
+            pic.pic.spots.push_back(
+                {0, "poly", Numbers(xml.attributes().value("points").toString(), ", "), link});
+        }
+    }
+    ExpectRead(xml);
+    return pics;
+}
