@@ -60,9 +60,11 @@ void BM_AnimationTick(benchmark::State& state) {
     spec.height = 560;
     spec.bitsPerPixel = 8;
     spec.table = bmp_test::TestTable(256);
-    spec.bits = bmp_test::PackRows(560, 560, 8, false, [](int x, int y) { return static_cast<std::uint32_t>(x ^ y); });
+    spec.bits = bmp_test::PackRows(560, 560, 8, false,
+                                   [](int x, int y) { return static_cast<std::uint32_t>(x ^ y); });
     const bmp_test::Bytes file = bmp_test::WriteBmp(spec);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     CFile f(path, CFile::modeRead);
     DibHandle dib = LoadDibFromFile(f);
     Surface client(277, 180);

@@ -62,7 +62,8 @@ std::vector<std::string> ChildEnvironment(int fd) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        for (const char* own : {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", kFirstPaintFdVariable})
+        for (const char* own :
+             {"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=", kFirstPaintFdVariable})
             if (entry.rfind(own, 0) == 0) entry.clear();
         if (!entry.empty()) env.push_back(entry);
     }
@@ -143,7 +144,8 @@ void BM_Program(benchmark::State& state, const Program* p) {
         minimalTotal += minimal;
         state.SetIterationTime(program);
     }
-    state.counters["minimal_ms"] = benchmark::Counter(1000 * minimalTotal / static_cast<double>(state.iterations()));
+    state.counters["minimal_ms"] =
+        benchmark::Counter(1000 * minimalTotal / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(programTotal / minimalTotal);
 }
 
@@ -153,7 +155,8 @@ int Register() {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);
     for (std::size_t i = 1; i < std::size(kPrograms); ++i)
-        benchmark::RegisterBenchmark((std::string("startup/") + kPrograms[i].name).c_str(), BM_Program, &kPrograms[i])
+        benchmark::RegisterBenchmark((std::string("startup/") + kPrograms[i].name).c_str(), BM_Program,
+                                     &kPrograms[i])
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20);

@@ -10,41 +10,67 @@
 
 CFileException::Cause CFileException::CauseFromErrno(int err) {
     switch (err) {
-        case ENOENT: return fileNotFound;
+        case ENOENT:
+            return fileNotFound;
         case ENOTDIR:
         case ENAMETOOLONG:
-        case ELOOP: return badPath;
+        case ELOOP:
+            return badPath;
         case EMFILE:
-        case ENFILE: return tooManyOpenFiles;
+        case ENFILE:
+            return tooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR: return accessDenied;
-        case EWOULDBLOCK: return sharingViolation;
+        case EISDIR:
+            return accessDenied;
+        case EWOULDBLOCK:
+            return sharingViolation;
         case ENOSPC:
-        case EDQUOT: return diskFull;
-        case EIO: return hardIO;
+        case EDQUOT:
+            return diskFull;
+        case EIO:
+            return hardIO;
         case ESPIPE:
-        case EINVAL: return badSeek;
-        default: return generic;
+        case EINVAL:
+            return badSeek;
+        default:
+            return generic;
     }
 }
 
 std::string CFileException::GetErrorMessage() const {
     std::string reason;
     switch (m_cause) {
-        case fileNotFound: reason = "was not found"; break;
-        case badPath: reason = "has an invalid path"; break;
-        case tooManyOpenFiles: reason = "could not be opened: too many open files"; break;
-        case accessDenied: reason = "cannot be accessed: permission denied"; break;
-        case sharingViolation: reason = "is in use by another program"; break;
-        case diskFull: reason = "could not be written: the disk is full"; break;
-        case hardIO: reason = "could not be read or written: input/output error"; break;
-        case endOfFile: reason = "ended unexpectedly"; break;
-        case badSeek: reason = "could not be positioned"; break;
+        case fileNotFound:
+            reason = "was not found";
+            break;
+        case badPath:
+            reason = "has an invalid path";
+            break;
+        case tooManyOpenFiles:
+            reason = "could not be opened: too many open files";
+            break;
+        case accessDenied:
+            reason = "cannot be accessed: permission denied";
+            break;
+        case sharingViolation:
+            reason = "is in use by another program";
+            break;
+        case diskFull:
+            reason = "could not be written: the disk is full";
+            break;
+        case hardIO:
+            reason = "could not be read or written: input/output error";
+            break;
+        case endOfFile:
+            reason = "ended unexpectedly";
+            break;
+        case badSeek:
+            reason = "could not be positioned";
+            break;
         default:
-            reason = m_lOsError ? std::string("failed: ") + std::strerror(m_lOsError)
-                                : "could not be used";
+            reason = m_lOsError ? std::string("failed: ") + std::strerror(m_lOsError) : "could not be used";
     }
     return "The file \"" + m_strFileName + "\" " + reason + ".";
 }
@@ -60,9 +86,15 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     Abort();
     int oflags = O_CLOEXEC;
     switch (flags & 0x3) {
-        case modeWrite: oflags |= O_WRONLY; break;
-        case modeReadWrite: oflags |= O_RDWR; break;
-        default: oflags |= O_RDONLY; break;
+        case modeWrite:
+            oflags |= O_WRONLY;
+            break;
+        case modeReadWrite:
+            oflags |= O_RDWR;
+            break;
+        default:
+            oflags |= O_RDONLY;
+            break;
     }
     if (flags & modeCreate) {
         oflags |= O_CREAT;
@@ -101,9 +133,7 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     return true;
 }
 
-void CFile::Throw(int err) const {
-    throw CFileException(CFileException::CauseFromErrno(err), m_path, err);
-}
+void CFile::Throw(int err) const { throw CFileException(CFileException::CauseFromErrno(err), m_path, err); }
 
 std::int64_t CFile::Seek(std::int64_t offset, SeekPosition from) {
     int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;

@@ -5,7 +5,7 @@
 #include <string>
 
 class CFileException {
-public:
+   public:
     enum Cause {
         none,
         generic,
@@ -37,7 +37,7 @@ public:
 };
 
 class CFile {
-public:
+   public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
         modeWrite = 0x0001,
@@ -77,7 +77,7 @@ public:
     // Closes without raising, whatever state the file is in.
     void Abort();
 
-private:
+   private:
     [[noreturn]] void Throw(int err) const;
     int m_fd = -1;
     std::string m_path;

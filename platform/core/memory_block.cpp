@@ -1,11 +1,11 @@
 #include "memory_block.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-
-#include <sys/mman.h>
 
 struct MemoryBlock {
     std::size_t size = 0;

@@ -24,9 +24,8 @@ bool LoadBitmapResource(int id, CBitmap* out) {
     CDC dc(&surface, surface.Bounds());
     const auto height = static_cast<unsigned>(format->height);
     const int ySrc = 0;  // the whole picture: the same row either way
-    if (SetDIBitsToDevice(&dc, 0, 0, static_cast<unsigned>(format->width), height, 0, ySrc, 0,
-                          height, packed + format->bitsOffset, packed, bytes,
-                          DIB_RGB_COLORS) == 0)
+    if (SetDIBitsToDevice(&dc, 0, 0, static_cast<unsigned>(format->width), height, 0, ySrc, 0, height,
+                          packed + format->bitsOffset, packed, bytes, DIB_RGB_COLORS) == 0)
         return false;
     out->Attach(std::move(surface));
     return out->IsCreated();

@@ -19,6 +19,4 @@ constexpr Pixel PixelFromRgb(unsigned r, unsigned g, unsigned b) {
 constexpr Pixel PixelFromColorRef(COLORREF c) {
     return PixelFromRgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
-constexpr COLORREF ColorRefFromPixel(Pixel p) {
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
+constexpr COLORREF ColorRefFromPixel(Pixel p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }

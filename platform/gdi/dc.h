@@ -63,7 +63,7 @@ struct TEXTMETRIC {
 };
 
 class CDC {
-public:
+   public:
     // A context without a target; CreateCompatibleDC gives it one.
     CDC();
     // A context drawing on `target`, clipped to `clip` (device pixels).
@@ -111,8 +111,7 @@ public:
     void FillRect(const CRect& rect, const CBrush* brush);
     bool PatBlt(int x, int y, int width, int height, std::uint32_t rop);
     // Any of the 256 ternary operations; `source` may be this context.
-    bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
-                std::uint32_t rop);
+    bool BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, std::uint32_t rop);
     Pixel GetPixel(int x, int y) const;
     void SetPixel(int x, int y, COLORREF color);
 
@@ -127,12 +126,12 @@ public:
     // The clip box in logical coordinates.
     CRect GetClipBox() const { return GetDeviceClip().Offset(-m_viewportOrg.x, -m_viewportOrg.y); }
 
-protected:
+   protected:
     Surface* m_target = nullptr;
     CRect m_clip{};
     bool m_clipSet = false;
 
-private:
+   private:
     std::unique_ptr<CBitmap> m_defaultBitmap;
     CBitmap* m_bitmap = nullptr;
     CPen m_defaultPen;

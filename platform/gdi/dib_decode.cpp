@@ -52,8 +52,8 @@ void Row16(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeT
     const std::uint8_t* in = row + 2 * static_cast<std::size_t>(x0);
     for (int i = 0; i < count; ++i, in += 2) {
         const std::uint32_t c = ReadU16(in);
-        out[i] = kOpaque | t.channel[0][(c >> t.shift[0]) & 0xFF] |
-                 t.channel[1][(c >> t.shift[1]) & 0xFF] | t.channel[2][(c >> t.shift[2]) & 0xFF];
+        out[i] = kOpaque | t.channel[0][(c >> t.shift[0]) & 0xFF] | t.channel[1][(c >> t.shift[1]) & 0xFF] |
+                 t.channel[2][(c >> t.shift[2]) & 0xFF];
     }
 }
 
@@ -76,8 +76,8 @@ void Row32Fields(const std::uint8_t* row, int x0, int count, Pixel* out, const D
     const std::uint8_t* in = row + 4 * static_cast<std::size_t>(x0);
     for (int i = 0; i < count; ++i, in += 4) {
         const std::uint32_t c = ReadU32(in);
-        out[i] = kOpaque | t.channel[0][(c >> t.shift[0]) & 0xFF] |
-                 t.channel[1][(c >> t.shift[1]) & 0xFF] | t.channel[2][(c >> t.shift[2]) & 0xFF];
+        out[i] = kOpaque | t.channel[0][(c >> t.shift[0]) & 0xFF] | t.channel[1][(c >> t.shift[1]) & 0xFF] |
+                 t.channel[2][(c >> t.shift[2]) & 0xFF];
     }
 }
 
@@ -119,15 +119,18 @@ void BuildChannels(const Format& f, DecodeTables* t) {
 
 RowDecoder::RowFunction ChooseRowFunction(const Format& f) {
     switch (f.bitsPerPixel) {
-        case 1: return Row1;
-        case 4: return Row4;
-        case 8: return Row8;
-        case 16: return Row16;
-        case 24: return Row24;
+        case 1:
+            return Row1;
+        case 4:
+            return Row4;
+        case 8:
+            return Row8;
+        case 16:
+            return Row16;
+        case 24:
+            return Row24;
         default:
-            return f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF
-                       ? Row32
-                       : Row32Fields;
+            return f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF ? Row32 : Row32Fields;
     }
 }
 
@@ -159,8 +162,7 @@ void RowDecoder::DecodeRow(std::int64_t row, int x0, int count, Pixel* out) {
         std::memcpy(out, m_rle->Row(index) + x0, static_cast<std::size_t>(count) * sizeof(Pixel));
         return;
     }
-    m_decode(m_bits + static_cast<std::size_t>(index) * m_format.rowStride, x0, count, out,
-             m_tables);
+    m_decode(m_bits + static_cast<std::size_t>(index) * m_format.rowStride, x0, count, out, m_tables);
 }
 
 }  // namespace dib

@@ -31,12 +31,12 @@ struct DecodeTables {
 class RleRowReader;
 
 class RowDecoder {
-public:
+   public:
     // `dib` points at the header (ParseDibHeader accepted `format` from it);
     // `bits` holds `bitsBytes` readable bytes, starting with stored row
     // `firstRow`; at most `rowCount` rows are taken from there.
-    RowDecoder(const Format& format, const std::uint8_t* dib, const std::uint8_t* bits,
-               std::size_t bitsBytes, unsigned firstRow, unsigned rowCount);
+    RowDecoder(const Format& format, const std::uint8_t* dib, const std::uint8_t* bits, std::size_t bitsBytes,
+               unsigned firstRow, unsigned rowCount);
     ~RowDecoder();
     RowDecoder(const RowDecoder&) = delete;
     RowDecoder& operator=(const RowDecoder&) = delete;
@@ -55,7 +55,7 @@ public:
     using RowFunction = void (*)(const std::uint8_t* row, int x0, int count, Pixel* out,
                                  const DecodeTables& tables);
 
-private:
+   private:
     Format m_format;
     DecodeTables m_tables{};
     const std::uint8_t* m_bits = nullptr;

@@ -62,8 +62,8 @@ AxisMap MapAxis(const AxisSpec& a, std::int64_t clipBegin, std::int64_t clipEnd)
 // Copies decoded pixels onto the target: skipped run-length pixels leave
 // the target alone; a monochrome target gets white for the background colour.
 template <bool kSkip, bool kMono>
-void StoreRow(Pixel* dst, const Pixel* line, const std::int64_t* xs, std::int64_t x0,
-              std::size_t count, Pixel background) {
+void StoreRow(Pixel* dst, const Pixel* line, const std::int64_t* xs, std::int64_t x0, std::size_t count,
+              Pixel background) {
     for (std::size_t j = 0; j < count; ++j) {
         const Pixel p = line[xs[j] - x0];
         if (kSkip && p == dib::kSkippedPixel) continue;
@@ -71,8 +71,7 @@ void StoreRow(Pixel* dst, const Pixel* line, const std::int64_t* xs, std::int64_
     }
 }
 
-using StoreFunction = void (*)(Pixel*, const Pixel*, const std::int64_t*, std::int64_t,
-                               std::size_t, Pixel);
+using StoreFunction = void (*)(Pixel*, const Pixel*, const std::int64_t*, std::int64_t, std::size_t, Pixel);
 
 StoreFunction ChooseStore(bool skip, bool mono) {
     if (skip) return mono ? StoreRow<true, true> : StoreRow<true, false>;
@@ -102,8 +101,8 @@ void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
     std::int64_t cached = -1;
     for (std::size_t n = 0; n < ys.size(); ++n) {
         const std::size_t r = reverse ? ys.size() - 1 - n : n;
-        Pixel* dst = target.Row(static_cast<int>(blit.rows.begin + static_cast<std::int64_t>(r))) +
-                     blit.columns.begin;
+        Pixel* dst =
+            target.Row(static_cast<int>(blit.rows.begin + static_cast<std::int64_t>(r))) + blit.columns.begin;
         if (direct) {
             decoder.DecodeRow(ys[r], static_cast<int>(x0), static_cast<int>(span), dst);
             continue;
@@ -117,8 +116,7 @@ void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
 }
 
 // The picture's bits as the drawing calls see them: inside the block.
-std::optional<std::size_t> BitsBytesInBlock(const void* bits, const void* info,
-                                            std::size_t infoBytes) {
+std::optional<std::size_t> BitsBytesInBlock(const void* bits, const void* info, std::size_t infoBytes) {
     const auto b = reinterpret_cast<std::uintptr_t>(bits);
     const auto i = reinterpret_cast<std::uintptr_t>(info);
     if (b < i || b - i > infoBytes) return {};
@@ -130,8 +128,8 @@ struct Picture {
     std::size_t bitsBytes = 0;
 };
 
-std::optional<Picture> OpenPicture(CDC* dc, const void* bits, const void* info,
-                                   std::size_t infoBytes, unsigned colorUse) {
+std::optional<Picture> OpenPicture(CDC* dc, const void* bits, const void* info, std::size_t infoBytes,
+                                   unsigned colorUse) {
     if (!dc || !dc->GetSurface() || !bits || !info || colorUse != DIB_RGB_COLORS) return {};
     const auto format = dib::ParseDibHeader(info, infoBytes);
     if (!format) return {};
@@ -170,15 +168,14 @@ void Draw(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
 
 }  // namespace
 
-int SetDIBitsToDevice(CDC* dc, int xDest, int yDest, unsigned width, unsigned height, int xSrc,
-                      int ySrc, unsigned startScan, unsigned scanLines, const void* bits,
-                      const void* info, std::size_t infoBytes, unsigned colorUse) {
+int SetDIBitsToDevice(CDC* dc, int xDest, int yDest, unsigned width, unsigned height, int xSrc, int ySrc,
+                      unsigned startScan, unsigned scanLines, const void* bits, const void* info,
+                      std::size_t infoBytes, unsigned colorUse) {
     const auto picture = OpenPicture(dc, bits, info, infoBytes, colorUse);
     if (!picture) return 0;
     const dib::Format& f = picture->format;
-    dib::RowDecoder decoder(f, static_cast<const std::uint8_t*>(info),
-                            static_cast<const std::uint8_t*>(bits), picture->bitsBytes,
-                            startScan, scanLines);
+    dib::RowDecoder decoder(f, static_cast<const std::uint8_t*>(info), static_cast<const std::uint8_t*>(bits),
+                            picture->bitsBytes, startScan, scanLines);
     const std::int64_t lines = decoder.RowEnd() - decoder.RowBegin();
     if (lines <= 0) return 0;
 
@@ -189,18 +186,17 @@ int SetDIBitsToDevice(CDC* dc, int xDest, int yDest, unsigned width, unsigned he
     return static_cast<int>(lines);
 }
 
-int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc,
-                  int ySrc, int srcWidth, int srcHeight, const void* bits, const void* info,
-                  std::size_t infoBytes, unsigned colorUse, std::uint32_t rop) {
+int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
+                  int srcWidth, int srcHeight, const void* bits, const void* info, std::size_t infoBytes,
+                  unsigned colorUse, std::uint32_t rop) {
     // Only the plain copy is done here; other raster operations fail.
     if (rop != SRCCOPY) return 0;
     if (destWidth == 0 || destHeight == 0 || srcWidth == 0 || srcHeight == 0) return 0;
     const auto picture = OpenPicture(dc, bits, info, infoBytes, colorUse);
     if (!picture) return 0;
     const dib::Format& f = picture->format;
-    dib::RowDecoder decoder(f, static_cast<const std::uint8_t*>(info),
-                            static_cast<const std::uint8_t*>(bits), picture->bitsBytes, 0,
-                            static_cast<unsigned>(f.height));
+    dib::RowDecoder decoder(f, static_cast<const std::uint8_t*>(info), static_cast<const std::uint8_t*>(bits),
+                            picture->bitsBytes, 0, static_cast<unsigned>(f.height));
 
     // Negative sizes grow the other way; a sign that differs mirrors.
     std::int64_t xd = xDest, yd = yDest, wd = destWidth, hd = destHeight;
@@ -216,8 +212,7 @@ int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, 
     AxisSpec rows{yd, hd, hs, mirrorY, 0, 1, decoder.RowBegin(), decoder.RowEnd()};
     SetRowSource(f, ys, hs, &rows);
     const std::int64_t lowRow = std::min(rows.base, rows.base + rows.step * (hs - 1));
-    const std::int64_t used = std::min(lowRow + hs, decoder.RowEnd()) -
-                              std::max(lowRow, decoder.RowBegin());
+    const std::int64_t used = std::min(lowRow + hs, decoder.RowEnd()) - std::max(lowRow, decoder.RowBegin());
     if (used <= 0) return 0;
     Draw(dc, decoder, MapBlit(dc, columns, rows));
     return static_cast<int>(used);

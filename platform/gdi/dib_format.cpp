@@ -10,9 +10,7 @@ constexpr std::uint32_t kDefault888[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};
 bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t* out) {
     return !__builtin_mul_overflow(a, b, out);
 }
-bool Add(std::uint64_t a, std::uint64_t b, std::uint64_t* out) {
-    return !__builtin_add_overflow(a, b, out);
-}
+bool Add(std::uint64_t a, std::uint64_t b, std::uint64_t* out) { return !__builtin_add_overflow(a, b, out); }
 
 bool IsSupportedDepth(std::uint16_t bpp) {
     return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32;
@@ -20,25 +18,27 @@ bool IsSupportedDepth(std::uint16_t bpp) {
 
 bool CompressionFitsDepth(const HeaderFields& h) {
     switch (h.compression) {
-        case BI_RGB: return true;
-        case BI_RLE8: return h.bitsPerPixel == 8;
-        case BI_RLE4: return h.bitsPerPixel == 4;
-        case BI_BITFIELDS: return h.bitsPerPixel == 16 || h.bitsPerPixel == 32;
-        default: return false;
+        case BI_RGB:
+            return true;
+        case BI_RLE8:
+            return h.bitsPerPixel == 8;
+        case BI_RLE4:
+            return h.bitsPerPixel == 4;
+        case BI_BITFIELDS:
+            return h.bitsPerPixel == 16 || h.bitsPerPixel == 32;
+        default:
+            return false;
     }
 }
 
-std::uint32_t MaxColorsForDepth(std::uint16_t bpp) {
-    return bpp <= 8 ? (1u << bpp) : kMaxColorTableEntries;
-}
+std::uint32_t MaxColorsForDepth(std::uint16_t bpp) { return bpp <= 8 ? (1u << bpp) : kMaxColorTableEntries; }
 
 bool SizesAreUsable(const HeaderFields& h) {
     const std::int64_t shownHeight = h.height < 0 ? -h.height : h.height;
     if (h.width <= 0 || h.width > kMaxDimension) return false;
     if (shownHeight == 0 || shownHeight > kMaxDimension) return false;
     std::uint64_t pixels = 0;
-    return Multiply(static_cast<std::uint64_t>(h.width), static_cast<std::uint64_t>(shownHeight),
-                    &pixels) &&
+    return Multiply(static_cast<std::uint64_t>(h.width), static_cast<std::uint64_t>(shownHeight), &pixels) &&
            pixels <= kMaxPixels;
 }
 
@@ -83,13 +83,16 @@ std::optional<std::uint64_t> UncompressedBitsBytes(const HeaderFields& h, std::u
 
 Layout LayoutOfHeaderSize(std::uint32_t headerBytes) {
     switch (headerBytes) {
-        case kCoreHeaderBytes: return Layout::core;
+        case kCoreHeaderBytes:
+            return Layout::core;
         case kInfoHeaderBytes:
         case kV2HeaderBytes:
         case kV3HeaderBytes:
         case kV4HeaderBytes:
-        case kV5HeaderBytes: return Layout::info;
-        default: return Layout::unknown;
+        case kV5HeaderBytes:
+            return Layout::info;
+        default:
+            return Layout::unknown;
     }
 }
 
@@ -118,10 +121,14 @@ std::uint32_t ColorTableEntries(const HeaderFields& h) {
     if (h.layout == Layout::unknown) return 0;
     if (h.layout == Layout::info && h.colorsUsed != 0) return h.colorsUsed;
     switch (h.bitsPerPixel) {
-        case 1: return 2;
-        case 4: return 16;
-        case 8: return 256;
-        default: return 0;  // deeper pictures have no table unless they say so
+        case 1:
+            return 2;
+        case 4:
+            return 16;
+        case 8:
+            return 256;
+        default:
+            return 0;  // deeper pictures have no table unless they say so
     }
 }
 
@@ -130,8 +137,7 @@ std::uint32_t ColorEntryBytes(const HeaderFields& h) {
 }
 
 std::uint32_t MaskBytesBehindHeader(const HeaderFields& h) {
-    return h.headerBytes == kInfoHeaderBytes && h.compression == BI_BITFIELDS ? kMaskTripleBytes
-                                                                               : 0;
+    return h.headerBytes == kInfoHeaderBytes && h.compression == BI_BITFIELDS ? kMaskTripleBytes : 0;
 }
 
 std::uint64_t ColorTableOffset(const HeaderFields& h) {

@@ -15,10 +15,15 @@ constexpr std::size_t kRunBytes = 2;
 constexpr std::size_t kDeltaBytes = 4;
 }  // namespace
 
-RleRowReader::RleRowReader(const std::uint8_t* data, std::size_t bytes, int width,
-                           std::int64_t rows, bool fourBits, const Pixel* palette)
-    : m_data(data), m_bytes(bytes), m_width(width), m_rows(rows), m_fourBits(fourBits),
-      m_palette(palette), m_pixels(static_cast<std::size_t>(width), kSkippedPixel),
+RleRowReader::RleRowReader(const std::uint8_t* data, std::size_t bytes, int width, std::int64_t rows,
+                           bool fourBits, const Pixel* palette)
+    : m_data(data),
+      m_bytes(bytes),
+      m_width(width),
+      m_rows(rows),
+      m_fourBits(fourBits),
+      m_palette(palette),
+      m_pixels(static_cast<std::size_t>(width), kSkippedPixel),
       m_blank(static_cast<std::size_t>(width), kSkippedPixel) {}
 
 const Pixel* RleRowReader::Row(std::int64_t row) {

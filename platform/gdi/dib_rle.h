@@ -11,17 +11,17 @@
 namespace dib {
 
 class RleRowReader {
-public:
+   public:
     // `palette` maps indexes to pixels (256 entries); `fourBits` selects RLE4.
-    RleRowReader(const std::uint8_t* data, std::size_t bytes, int width, std::int64_t rows,
-                 bool fourBits, const Pixel* palette);
+    RleRowReader(const std::uint8_t* data, std::size_t bytes, int width, std::int64_t rows, bool fourBits,
+                 const Pixel* palette);
 
     // The whole of row `row` (0 = the stream's first row); pixels the stream
     // does not set are kSkippedPixel. Asking for an earlier row than the
     // last one restarts the stream.
     const Pixel* Row(std::int64_t row);
 
-private:
+   private:
     enum class Step { pixels, nextRow, end };
     Step Peek() const;
     void ApplyPixels();

@@ -17,15 +17,15 @@ struct FontRequest {
 };
 
 class CFont {
-public:
+   public:
     CFont();
     ~CFont();
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
 
-    bool CreateFont(int height, int width, int escapement, int orientation, int weight,
-                    bool italic, bool underline, bool strikeOut, int charSet, int outPrecision,
-                    int clipPrecision, int quality, int pitchAndFamily, const char* face);
+    bool CreateFont(int height, int width, int escapement, int orientation, int weight, bool italic,
+                    bool underline, bool strikeOut, int charSet, int outPrecision, int clipPrecision,
+                    int quality, int pitchAndFamily, const char* face);
     bool CreateFontIndirect(const FontRequest& request);
     bool IsCreated() const { return m_impl != nullptr; }
     const FontRequest& Request() const { return m_request; }
@@ -36,7 +36,7 @@ public:
     struct Impl;
     Impl* GetImpl() const { return m_impl.get(); }
 
-private:
+   private:
     FontRequest m_request;
     std::unique_ptr<Impl> m_impl;
 };

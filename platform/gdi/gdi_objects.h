@@ -10,7 +10,7 @@
 enum PenStyle { PS_SOLID = 0, PS_NULL = 5 };
 
 class CPen {
-public:
+   public:
     CPen() = default;
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
     bool CreatePen(int style, int width, COLORREF color);
@@ -18,7 +18,7 @@ public:
     int Width() const { return m_width; }
     COLORREF Color() const { return m_color; }
 
-private:
+   private:
     int m_style = PS_SOLID;
     int m_width = 1;
     COLORREF m_color = RGB(0, 0, 0);
@@ -27,7 +27,7 @@ private:
 class CBitmap;
 
 class CBrush {
-public:
+   public:
     enum Kind { solid, hollow, pattern };
     CBrush() = default;
     explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
@@ -45,7 +45,7 @@ public:
     // Pattern pixel for brush-space (x mod 8, y mod 8), before colour mapping.
     Pixel PatternAt(int x, int y) const { return m_pattern[(y & 7) * 8 + (x & 7)]; }
 
-private:
+   private:
     bool m_created = false;
     Kind m_kind = solid;
     COLORREF m_color = RGB(255, 255, 255);
@@ -54,21 +54,20 @@ private:
 };
 
 class CBitmap {
-public:
+   public:
     CBitmap() = default;
     // planes x bitsPerPixel of 1 makes a monochrome bitmap whose rows in
     // `bits` are padded to 16-bit words, bit 7 of each byte leftmost. Other
     // depths make a colour bitmap; `bits` (if given) are then 0x00RRGGBB
     // words per pixel. Without bits the bitmap starts black.
-    bool CreateBitmap(int width, int height, unsigned planes, unsigned bitsPerPixel,
-                      const void* bits);
+    bool CreateBitmap(int width, int height, unsigned planes, unsigned bitsPerPixel, const void* bits);
     bool IsCreated() const { return m_created; }
     Surface& GetSurface() { return m_surface; }
     const Surface& GetSurface() const { return m_surface; }
     // Takes a finished surface (resource bitmaps, compatible bitmaps).
     void Attach(Surface surface);
 
-private:
+   private:
     bool m_created = false;
     Surface m_surface;
 };
@@ -88,7 +87,7 @@ struct LOGPALETTE {
 };
 
 class CPalette {
-public:
+   public:
     // Reads palNumEntries entries from the record; false for a null record or
     // a count of zero.
     bool CreatePalette(const LOGPALETTE* record);
@@ -96,6 +95,6 @@ public:
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     const std::vector<PALETTEENTRY>& Entries() const { return m_entries; }
 
-private:
+   private:
     std::vector<PALETTEENTRY> m_entries;
 };

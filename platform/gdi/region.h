@@ -8,7 +8,7 @@
 enum PolyFillMode { ALTERNATE = 1, WINDING = 2 };
 
 class CRgn {
-public:
+   public:
     bool CreatePolygonRgn(const CPoint* points, int count, int fillMode);
     bool CreateRectRgn(int left, int top, int right, int bottom);
     bool IsCreated() const { return m_kind != none; }
@@ -19,7 +19,7 @@ public:
     bool PtInRegion(CPoint p) const { return PtInRegion(p.x, p.y); }
     CRect GetRgnBox() const;
 
-private:
+   private:
     enum Kind { none, polygon, rect } m_kind = none;
     std::vector<CPoint> m_points;
     int m_fillMode = ALTERNATE;

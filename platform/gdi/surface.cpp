@@ -3,7 +3,9 @@
 #include <algorithm>
 
 Surface::Surface(int width, int height, Pixel fill, bool monochrome)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_monochrome(monochrome),
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_monochrome(monochrome),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, fill) {}
 
 void Surface::Resize(int width, int height, Pixel fill) {
@@ -13,8 +15,7 @@ void Surface::Resize(int width, int height, Pixel fill) {
     std::vector<Pixel> next(static_cast<std::size_t>(width) * height, fill);
     int w = std::min(width, m_width);
     int h = std::min(height, m_height);
-    for (int y = 0; y < h; ++y)
-        std::copy_n(Row(y), w, next.data() + static_cast<std::size_t>(y) * width);
+    for (int y = 0; y < h; ++y) std::copy_n(Row(y), w, next.data() + static_cast<std::size_t>(y) * width);
     m_pixels.swap(next);
     m_width = width;
     m_height = height;

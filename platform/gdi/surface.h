@@ -9,7 +9,7 @@
 #include "geometry.h"
 
 class Surface {
-public:
+   public:
     Surface() = default;
     Surface(int width, int height, Pixel fill = PixelFromRgb(255, 255, 255), bool monochrome = false);
 
@@ -29,7 +29,7 @@ public:
     void Resize(int width, int height, Pixel fill);
     void Fill(const CRect& r, Pixel p);
 
-private:
+   private:
     int m_width = 0;
     int m_height = 0;
     bool m_monochrome = false;

@@ -81,9 +81,12 @@ void CWinApp::OnFileOpen() {
 bool CWinApp::OnCmdMsg(unsigned id, CCmdUI* ui) {
     const bool docs = m_pDocTemplate != nullptr;
     if ((id == ID_FILE_NEW || id == ID_FILE_OPEN) && docs) {
-        if (ui) ui->Enable(true);
-        else if (id == ID_FILE_NEW) OnFileNew();
-        else OnFileOpen();
+        if (ui)
+            ui->Enable(true);
+        else if (id == ID_FILE_NEW)
+            OnFileNew();
+        else
+            OnFileOpen();
         return true;
     }
     if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileSlots && m_pRecentFileList && docs) {

@@ -20,7 +20,7 @@ constexpr unsigned ID_FILE_SAVE_AS = 57604;
 constexpr unsigned ID_APP_ABOUT = 57664;
 
 class CWinApp : public CCmdTarget {
-public:
+   public:
     // Without a name the program takes the name of its executable.
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
@@ -59,7 +59,7 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
 
-private:
+   private:
     std::string m_appName;
     unsigned m_maxRecent = 0;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

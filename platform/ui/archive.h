@@ -3,7 +3,7 @@
 #include "platform/core/file.h"
 
 class CArchive {
-public:
+   public:
     enum Mode { load = 1, store = 0 };
     CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {}
     bool IsStoring() const { return m_mode == store; }
@@ -12,7 +12,7 @@ public:
     unsigned Read(void* buffer, unsigned count) { return m_file->Read(buffer, count); }
     void Write(const void* buffer, unsigned count) { m_file->Write(buffer, count); }
 
-private:
+   private:
     CFile* m_file;
     Mode m_mode;
 };

@@ -5,7 +5,7 @@
 #include "wnd.h"
 
 class CButton : public CWnd {
-public:
+   public:
     bool Create(const std::string& caption, unsigned long style, const CRect& rect, CWnd* parent,
                 unsigned id);
     // What a click with the mouse (or Space on the focused button) does.
@@ -14,7 +14,7 @@ public:
 
 // A static control: text or the program's icon, drawn by the platform.
 class CStatic : public CWnd {
-public:
+   public:
     bool CreateText(const std::string& text, const CRect& rect, CWnd* parent, unsigned id);
     bool CreateIcon(int iconId, const CRect& rect, CWnd* parent, unsigned id);
 };

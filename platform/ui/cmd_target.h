@@ -5,7 +5,7 @@
 #include <cstddef>
 
 class CCmdUI {
-public:
+   public:
     explicit CCmdUI(unsigned id) : m_nID(id) {}
     void Enable(bool enable = true) { m_bEnabled = enable; }
     void SetCheck(int check = 1) { m_nCheck = check; }
@@ -14,13 +14,13 @@ public:
 
     unsigned m_nID;
 
-private:
+   private:
     bool m_bEnabled = true;
     int m_nCheck = 0;
 };
 
 class CCmdTarget {
-public:
+   public:
     virtual ~CCmdTarget() = default;
     // Runs the command (ui null) or fills in its state (ui given); false
     // when this target has no handler for it.

@@ -28,7 +28,14 @@ enum SetWindowPosFlags : unsigned {
     SWP_SHOWWINDOW = 0x40,
 };
 
-enum ShowCommand { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOW = 5, SW_MINIMIZE = 6, SW_RESTORE = 9 };
+enum ShowCommand {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOW = 5,
+    SW_MINIMIZE = 6,
+    SW_RESTORE = 9
+};
 
 enum SystemMetric {
     SM_CXSCREEN = 0,
@@ -45,7 +52,13 @@ enum SystemMetric {
 };
 
 // Mouse key flags passed with mouse messages.
-enum MouseKeyFlags : unsigned { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
+enum MouseKeyFlags : unsigned {
+    MK_LBUTTON = 0x1,
+    MK_RBUTTON = 0x2,
+    MK_SHIFT = 0x4,
+    MK_CONTROL = 0x8,
+    MK_MBUTTON = 0x10
+};
 
 enum VirtualKey : unsigned {
     VK_BACK = 0x08,

@@ -18,8 +18,10 @@ void DDX_Text(CDataExchange* dx, unsigned id, std::string& value) {
     dx->m_idLastControl = id;
     auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(id));
     if (!edit) return;
-    if (dx->m_bSaveAndValidate) value = edit->GetWindowText();
-    else edit->SetWindowText(value);
+    if (dx->m_bSaveAndValidate)
+        value = edit->GetWindowText();
+    else
+        edit->SetWindowText(value);
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
@@ -29,7 +31,8 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
         return;
     }
     if (CharacterCount(value) > count) {
-        AfxMessageBox("Enter no more than " + std::to_string(count) + " characters.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Enter no more than " + std::to_string(count) + " characters.",
+                      MB_OK | MB_ICONEXCLAMATION);
         if (edit) edit->SetFocus();
         dx->Fail();
     }

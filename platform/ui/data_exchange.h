@@ -6,8 +6,9 @@
 class CDialog;
 
 class CDataExchange {
-public:
-    CDataExchange(CDialog* dialog, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+   public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
     // Stops the exchange: the dialog stays open.
     void Fail() { m_bFailed = true; }
     bool Failed() const { return m_bFailed; }
@@ -16,7 +17,7 @@ public:
     CDialog* m_pDlgWnd;
     unsigned m_idLastControl = 0;
 
-private:
+   private:
     bool m_bFailed = false;
 };
 

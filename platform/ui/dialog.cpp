@@ -2,14 +2,14 @@
 
 #include <QEventLoop>
 #include <QFont>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 #include "button.h"
 #include "data_exchange.h"
+#include "dialog_template.h"
 #include "edit.h"
 #include "list_box.h"
-#include "dialog_template.h"
 #include "metrics.h"
 
 namespace {

@@ -11,7 +11,7 @@ class CDataExchange;
 struct DialogTemplate;
 
 class CDialog : public CWnd {
-public:
+   public:
     explicit CDialog(unsigned templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -42,10 +42,10 @@ public:
     // of DoModal, for programs that drive a dialog themselves.
     bool CreateFromTemplate();
 
-protected:
+   protected:
     CWnd* m_pParentWnd;
 
-private:
+   private:
     void CreateControls(const DialogTemplate& t);
 
     unsigned m_templateId;

@@ -18,8 +18,12 @@ std::string CDocTemplate::GetDocString(DocStringIndex index) const {
     return all.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-CSingleDocTemplate::CSingleDocTemplate(unsigned id, DocumentFactory document, FrameFactory frame, ViewFactory view)
-    : CDocTemplate(id), m_newDocument(std::move(document)), m_newFrame(std::move(frame)), m_newView(std::move(view)) {}
+CSingleDocTemplate::CSingleDocTemplate(unsigned id, DocumentFactory document, FrameFactory frame,
+                                       ViewFactory view)
+    : CDocTemplate(id),
+      m_newDocument(std::move(document)),
+      m_newFrame(std::move(frame)),
+      m_newView(std::move(view)) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() { CloseAllDocuments(); }
 

@@ -11,8 +11,16 @@ class CFrameWnd;
 class CView;
 
 class CDocTemplate {
-public:
-    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+   public:
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
     virtual ~CDocTemplate() = default;
     virtual CDocument* OpenDocumentFile(const std::string* path, bool makeVisible = true) = 0;
     virtual void CloseAllDocuments() = 0;
@@ -21,13 +29,13 @@ public:
     // A field of the template string; empty when it has none.
     std::string GetDocString(DocStringIndex index) const;
 
-protected:
+   protected:
     explicit CDocTemplate(unsigned id) : m_nIDResource(id) {}
     unsigned m_nIDResource;
 };
 
 class CSingleDocTemplate : public CDocTemplate {
-public:
+   public:
     using DocumentFactory = std::function<std::unique_ptr<CDocument>()>;
     using FrameFactory = std::function<std::unique_ptr<CFrameWnd>()>;
     using ViewFactory = std::function<std::unique_ptr<CView>()>;
@@ -42,7 +50,7 @@ public:
     CDocument* GetDocument() const override { return m_pOnlyDoc.get(); }
     CFrameWnd* GetFrame() const { return m_pFrame.get(); }
 
-private:
+   private:
     bool CreateDocumentAndFrame(bool makeVisible);
 
     DocumentFactory m_newDocument;

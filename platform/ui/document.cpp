@@ -91,9 +91,12 @@ bool CDocument::SaveModified() {
     if (!IsModified()) return true;
     std::string name = m_strTitle.empty() ? "Untitled" : m_strTitle;
     switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-        case IDCANCEL: return false;
-        case IDYES: return DoFileSave();
-        default: return true;
+        case IDCANCEL:
+            return false;
+        case IDYES:
+            return DoFileSave();
+        default:
+            return true;
     }
 }
 
@@ -120,9 +123,12 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
 
 bool CDocument::OnCmdMsg(unsigned id, CCmdUI* ui) {
     if (id != ID_FILE_SAVE && id != ID_FILE_SAVE_AS) return false;
-    if (ui) ui->Enable(true);
-    else if (id == ID_FILE_SAVE) DoFileSave();
-    else DoSave("", true);
+    if (ui)
+        ui->Enable(true);
+    else if (id == ID_FILE_SAVE)
+        DoFileSave();
+    else
+        DoSave("", true);
     return true;
 }
 

@@ -12,7 +12,7 @@ class CFileException;
 class CView;
 
 class CDocument : public CCmdTarget {
-public:
+   public:
     CDocument();
     ~CDocument() override;
     CDocument(const CDocument&) = delete;
@@ -50,7 +50,7 @@ public:
     void SetDocTemplate(CDocTemplate* t) { m_pDocTemplate = t; }
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
-protected:
+   protected:
     void UpdateFrameCounts();
 
     std::string m_strTitle;

@@ -5,7 +5,7 @@
 namespace {
 // The classic limit of an edit control nobody limited.
 constexpr int kDefaultLimit = 30000;
-}
+}  // namespace
 
 bool CEdit::Create(unsigned long style, const CRect& rect, CWnd* parent, unsigned id) {
     if (IsWindow() || !parent || !parent->Widget()) return false;
@@ -26,7 +26,8 @@ std::string CEdit::GetWindowText() const {
 }
 
 void CEdit::LimitText(int chars) {
-    if (auto* edit = qobject_cast<QLineEdit*>(Widget())) edit->setMaxLength(chars > 0 ? chars : kDefaultLimit);
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget()))
+        edit->setMaxLength(chars > 0 ? chars : kDefaultLimit);
 }
 
 int CEdit::GetLimitText() const {

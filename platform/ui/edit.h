@@ -7,7 +7,7 @@
 constexpr unsigned long ES_AUTOHSCROLL = 0x80;
 
 class CEdit : public CWnd {
-public:
+   public:
     bool Create(unsigned long style, const CRect& rect, CWnd* parent, unsigned id);
     // The control's text (not a caption); UTF-8.
     void SetWindowText(const std::string& text);

@@ -8,8 +8,8 @@ class CWnd;
 
 struct FileDialogRequest {
     bool open = true;
-    std::string filterName;  // "Bitmap files (*.bmp)"; empty: every file
-    std::string filterExt;   // ".BMP": matched in either letter case
+    std::string filterName;     // "Bitmap files (*.bmp)"; empty: every file
+    std::string filterExt;      // ".BMP": matched in either letter case
     std::string initialFolder;  // empty: the current folder
     const CWnd* owner = nullptr;
 };

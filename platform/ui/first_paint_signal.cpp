@@ -14,10 +14,10 @@ namespace {
 // already queued; a probe that arrives with no paint since it was posted
 // means the first frame is complete.
 class FirstPaintWatcher : public QObject {
-public:
+   public:
     explicit FirstPaintWatcher(int fd) : m_fd(fd) {}
 
-protected:
+   protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             ++m_paintsSinceProbe;
@@ -40,7 +40,7 @@ protected:
         return true;
     }
 
-private:
+   private:
     static QEvent::Type ProbeType() {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;

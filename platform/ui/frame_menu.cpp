@@ -16,7 +16,8 @@ unsigned IdOf(const QAction* action) { return action->property(kIdProperty).toUI
 // The recent files stand where the placeholder is, "&1 path" and so on.
 void FillRecentFiles(QMenu* menu, QAction* placeholder, CFrameWnd* frame) {
     for (QAction* a : menu->actions())
-        if (a != placeholder && IdOf(a) >= ID_FILE_MRU_FILE1 && IdOf(a) < ID_FILE_MRU_FILE1 + kRecentFileSlots)
+        if (a != placeholder && IdOf(a) >= ID_FILE_MRU_FILE1 &&
+            IdOf(a) < ID_FILE_MRU_FILE1 + kRecentFileSlots)
             menu->removeAction(a), a->deleteLater();
     std::vector<std::string> files = AfxGetApp() ? AfxGetApp()->RecentFiles() : std::vector<std::string>{};
     placeholder->setVisible(files.empty());
@@ -68,7 +69,8 @@ struct FrameMenuBar::Impl {
             if (item.id == ID_FILE_MRU_FILE1) placeholder = a;
         }
         if (placeholder)
-            QObject::connect(menu, &QMenu::aboutToShow, [menu, placeholder, f = frame] { FillRecentFiles(menu, placeholder, f); });
+            QObject::connect(menu, &QMenu::aboutToShow,
+                             [menu, placeholder, f = frame] { FillRecentFiles(menu, placeholder, f); });
     }
 
     void Wire(QMenu* menu) {

@@ -19,7 +19,7 @@ struct MenuItemState {
 };
 
 class FrameMenuBar {
-public:
+   public:
     FrameMenuBar(CFrameWnd* frame, const MenuResource& menu);
     ~FrameMenuBar();
     FrameMenuBar(const FrameMenuBar&) = delete;
@@ -36,7 +36,7 @@ public:
     void ClosePopup(int index);
     bool ChooseItem(unsigned id);
 
-private:
+   private:
     struct Impl;
     std::unique_ptr<Impl> m;
 };

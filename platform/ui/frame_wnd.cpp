@@ -73,7 +73,9 @@ int CFrameWnd::OnCreate(CCreateContext* context) {
 
 CDocument* CFrameWnd::GetActiveDocument() const { return m_pView ? m_pView->GetDocument() : nullptr; }
 
-CStatusBar* CFrameWnd::GetMessageBar() const { return dynamic_cast<CStatusBar*>(GetDlgItem(AFX_IDW_STATUS_BAR)); }
+CStatusBar* CFrameWnd::GetMessageBar() const {
+    return dynamic_cast<CStatusBar*>(GetDlgItem(AFX_IDW_STATUS_BAR));
+}
 
 void CFrameWnd::SetMessageText(const std::string& text) {
     if (CStatusBar* bar = GetMessageBar()) bar->SetPaneText(0, text);
@@ -85,8 +87,10 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui) {
     if (m_pView && m_pView->OnCmdMsg(id, ui)) return true;
     if (CDocument* doc = GetActiveDocument(); doc && doc->OnCmdMsg(id, ui)) return true;
     if (id == ID_APP_EXIT) {
-        if (ui) ui->Enable(true);
-        else OnClose();
+        if (ui)
+            ui->Enable(true);
+        else
+            OnClose();
         return true;
     }
     if (id == ID_VIEW_STATUS_BAR && GetMessageBar()) {

@@ -27,7 +27,7 @@ struct CCreateContext {
 };
 
 class CFrameWnd : public CWnd, public CCmdTarget {
-public:
+   public:
     CFrameWnd();
     ~CFrameWnd() override;
 
@@ -64,7 +64,7 @@ public:
     // The height the menu bar takes at the top of the frame.
     int MenuBarHeight() const;
 
-protected:
+   protected:
     std::unique_ptr<CView> m_pView;
     std::unique_ptr<FrameMenuBar> m_menuBar;
     const std::vector<Accelerator>* m_pAccelerators = nullptr;

@@ -32,8 +32,8 @@ QIcon QIconFromResource(const IconResource& icon) {
     QIcon result;
     for (const auto& image : icon.images) {
         if (!image.pixels) continue;
-        QImage q(reinterpret_cast<const uchar*>(image.pixels), image.width, image.height,
-                 image.width * 4, QImage::Format_ARGB32);
+        QImage q(reinterpret_cast<const uchar*>(image.pixels), image.width, image.height, image.width * 4,
+                 QImage::Format_ARGB32);
         result.addPixmap(QPixmap::fromImage(q.copy()));
     }
     return result;

@@ -17,10 +17,14 @@ bool g_scroll = false;
 
 bool* TrackedStateOf(unsigned vk) {
     switch (vk) {
-        case VK_CAPITAL: return &g_caps;
-        case VK_NUMLOCK: return &g_num;
-        case VK_SCROLL: return &g_scroll;
-        default: return nullptr;
+        case VK_CAPITAL:
+            return &g_caps;
+        case VK_NUMLOCK:
+            return &g_num;
+        case VK_SCROLL:
+            return &g_scroll;
+        default:
+            return nullptr;
     }
 }
 

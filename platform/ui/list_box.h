@@ -12,7 +12,7 @@ constexpr unsigned long WS_BORDER = 0x00800000;
 constexpr int LB_ERR = -1;
 
 class CListBox : public CWnd {
-public:
+   public:
     bool Create(unsigned long style, const CRect& rect, CWnd* parent, unsigned id);
     // The index of the new line.
     int AddString(const std::string& text);

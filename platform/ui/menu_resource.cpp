@@ -25,7 +25,9 @@ const MenuResource* FindMenu(unsigned id) {
     return it == menus().end() ? nullptr : &it->second;
 }
 
-void RegisterAccelerators(unsigned id, std::vector<Accelerator> table) { accelerators()[id] = std::move(table); }
+void RegisterAccelerators(unsigned id, std::vector<Accelerator> table) {
+    accelerators()[id] = std::move(table);
+}
 
 const std::vector<Accelerator>* FindAccelerators(unsigned id) {
     auto it = accelerators().find(id);

@@ -5,7 +5,7 @@
 #include <vector>
 
 class CRecentFileList {
-public:
+   public:
     explicit CRecentFileList(unsigned size) : m_size(size) {}
     void Add(const std::string& path);
     void Remove(unsigned index);
@@ -13,7 +13,7 @@ public:
     void ReadList();
     void WriteList() const;
 
-private:
+   private:
     unsigned m_size;
     std::vector<std::string> m_entries;
 };

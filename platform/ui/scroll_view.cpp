@@ -20,7 +20,8 @@ CScrollView::~CScrollView() = default;
 void CScrollView::SetScrollSizes(int, CSize total, CSize page, CSize line) {
     m_total = {std::max(total.cx, 0), std::max(total.cy, 0)};
     m_page = {page.cx > 0 ? page.cx : m_total.cx / 10, page.cy > 0 ? page.cy : m_total.cy / 10};
-    m_line = {line.cx > 0 ? line.cx : std::max(m_total.cx / 100, 1), line.cy > 0 ? line.cy : std::max(m_total.cy / 100, 1)};
+    m_line = {line.cx > 0 ? line.cx : std::max(m_total.cx / 100, 1),
+              line.cy > 0 ? line.cy : std::max(m_total.cy / 100, 1)};
     UpdateBars();
 }
 
@@ -47,7 +48,8 @@ bool CScrollView::HasScrollBar(bool vertical) const {
 
 CPoint CScrollView::Clamped(CPoint p) const {
     CSize visible = VisibleSize();
-    return {std::clamp(p.x, 0, std::max(m_total.cx - visible.cx, 0)), std::clamp(p.y, 0, std::max(m_total.cy - visible.cy, 0))};
+    return {std::clamp(p.x, 0, std::max(m_total.cx - visible.cx, 0)),
+            std::clamp(p.y, 0, std::max(m_total.cy - visible.cy, 0))};
 }
 
 void CScrollView::ScrollToPosition(CPoint position) {
@@ -71,8 +73,12 @@ void CScrollView::UpdateBars() {
     if (!m_bars->vertical) {
         m_bars->vertical = new QScrollBar(Qt::Vertical, Widget());
         m_bars->horizontal = new QScrollBar(Qt::Horizontal, Widget());
-        QObject::connect(m_bars->vertical, &QScrollBar::valueChanged, [this](int v) { ScrollToPosition({m_position.x, v}); });
-        QObject::connect(m_bars->horizontal, &QScrollBar::valueChanged, [this](int v) { ScrollToPosition({v, m_position.y}); });
+        QObject::connect(m_bars->vertical, &QScrollBar::valueChanged, [this](int v) {
+            ScrollToPosition({m_position.x, v});
+        });
+        QObject::connect(m_bars->horizontal, &QScrollBar::valueChanged, [this](int v) {
+            ScrollToPosition({v, m_position.y});
+        });
     }
     CSize visible = VisibleSize();
     const int t = BarThickness();

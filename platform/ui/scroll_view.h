@@ -9,7 +9,7 @@
 constexpr int MM_TEXT = 1;
 
 class CScrollView : public CView {
-public:
+   public:
     CScrollView();
     ~CScrollView() override;
 
@@ -26,7 +26,7 @@ public:
     void OnPrepareDC(CDC* dc) override;
     void OnSize(int cx, int cy) override;
 
-private:
+   private:
     struct Bars;
     void UpdateBars();
     CPoint Clamped(CPoint p) const;

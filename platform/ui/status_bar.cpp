@@ -11,15 +11,19 @@ constexpr COLORREF kHighlight = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr unsigned kLockPollTimer = 0xE001;
 constexpr unsigned kLockPollMilliseconds = 250;
-constexpr int kBorder = 2;    // the top border and the gap around panes
-constexpr int kPadding = 3;   // text inside its pane
+constexpr int kBorder = 2;   // the top border and the gap around panes
+constexpr int kPadding = 3;  // text inside its pane
 
 unsigned LockKeyOf(unsigned indicator) {
     switch (indicator) {
-        case ID_INDICATOR_CAPS: return VK_CAPITAL;
-        case ID_INDICATOR_NUM: return VK_NUMLOCK;
-        case ID_INDICATOR_SCRL: return VK_SCROLL;
-        default: return 0;
+        case ID_INDICATOR_CAPS:
+            return VK_CAPITAL;
+        case ID_INDICATOR_NUM:
+            return VK_NUMLOCK;
+        case ID_INDICATOR_SCRL:
+            return VK_SCROLL;
+        default:
+            return 0;
     }
 }
 
@@ -141,7 +145,8 @@ void CStatusBar::DrawPane(CDC& dc, int index) const {
     dc.SetDeviceClip(inner.Intersect(oldClip));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kInk);
-    int x = index == 0 ? inner.left + kPadding : inner.left + (inner.Width() - dc.GetTextExtent(pane.text).cx) / 2;
+    int x = index == 0 ? inner.left + kPadding
+                       : inner.left + (inner.Width() - dc.GetTextExtent(pane.text).cx) / 2;
     dc.TextOut(x, inner.top + kPadding - 1, pane.text);
     dc.SetDeviceClip(oldClip);
 }

@@ -14,7 +14,7 @@ constexpr unsigned ID_INDICATOR_SCRL = 59139;
 constexpr unsigned long CBRS_BOTTOM = 0x2000;
 
 class CStatusBar : public CWnd {
-public:
+   public:
     bool Create(CWnd* parent, unsigned long style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 unsigned id = AFX_IDW_STATUS_BAR);
     // Pane 0 stretches; the others are indicators, their texts from the strings.
@@ -36,7 +36,7 @@ public:
     void OnTimer(unsigned id) override;
     void OnSize(int cx, int cy) override;
 
-private:
+   private:
     struct Pane {
         unsigned id = 0;
         std::string text;

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "menu_resource.h"
-#include "wnd.h"
 #include "window_widget.h"
+#include "wnd.h"
 
 void PumpEvents() {
     for (int i = 0; i < 4; ++i) {

@@ -30,7 +30,7 @@ Surface GrabWindow(CWnd* wnd);
 
 // Records every message box shown while it lives and answers them.
 class MessageBoxRecorder {
-public:
+   public:
     explicit MessageBoxRecorder(int answer = IDOK);
     ~MessageBoxRecorder();
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> Texts() const;
     void Clear() { m_boxes.clear(); }
 
-private:
+   private:
     std::vector<MessageBoxRequest> m_boxes;
     MessageBoxPresenter m_previous;
 };

@@ -10,7 +10,7 @@ class CFrameWnd;
 constexpr unsigned AFX_IDW_PANE_FIRST = 0xE900;
 
 class CView : public CWnd, public CCmdTarget {
-public:
+   public:
     CView();
     ~CView() override;
 
@@ -28,6 +28,6 @@ public:
 
     void DetachDocument() { m_pDocument = nullptr; }
 
-protected:
+   protected:
     CDocument* m_pDocument = nullptr;
 };

@@ -1,14 +1,14 @@
 #pragma once
 // The wait cursor while something takes a while; nests.
 class CWaitCursor {
-public:
+   public:
     CWaitCursor();
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
     void Restore();
 
-private:
+   private:
     bool m_shown = false;
 };
 

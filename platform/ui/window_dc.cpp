@@ -17,7 +17,8 @@ CPaintDC::~CPaintDC() {
     if (m_wnd) m_wnd->Show(m_paint);
 }
 
-CClientDC::CClientDC(CWnd* wnd) : CDC(SurfaceOf(wnd), wnd ? wnd->ClientSurface().Bounds() : CRect{}), m_wnd(wnd) {}
+CClientDC::CClientDC(CWnd* wnd)
+    : CDC(SurfaceOf(wnd), wnd ? wnd->ClientSurface().Bounds() : CRect{}), m_wnd(wnd) {}
 
 CClientDC::~CClientDC() {
     if (m_wnd) m_wnd->Show(m_wnd->ClientSurface().Bounds());

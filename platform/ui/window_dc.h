@@ -7,24 +7,24 @@
 class CWnd;
 
 class CPaintDC : public CDC {
-public:
+   public:
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override;
     const CRect& PaintRect() const { return m_paint; }
     // True when the background was erased for this paint.
     bool Erased() const { return m_erased; }
 
-private:
+   private:
     CWnd* m_wnd;
     CRect m_paint;
     bool m_erased = false;
 };
 
 class CClientDC : public CDC {
-public:
+   public:
     explicit CClientDC(CWnd* wnd);
     ~CClientDC() override;
 
-private:
+   private:
     CWnd* m_wnd;
 };

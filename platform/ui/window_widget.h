@@ -7,7 +7,7 @@
 class CWnd;
 
 class WindowWidget : public QWidget {
-public:
+   public:
     WindowWidget(CWnd* owner, QWidget* parent);
     ~WindowWidget() override;
     CWnd* Owner() const { return m_owner; }
@@ -16,7 +16,7 @@ public:
 
     static QEvent::Type PaintRequestType();
 
-protected:
+   protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -28,7 +28,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+   private:
     CWnd* m_owner;
 };
 

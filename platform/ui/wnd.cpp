@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <map>
 
+#include "icon.h"
 #include "message_box.h"
 #include "metrics.h"
 #include "platform/core/resources.h"
 #include "platform/gdi/dc.h"
 #include "window_dc.h"
 #include "window_widget.h"
-#include "icon.h"
 
 struct TimerSet {
     std::map<unsigned, QTimer*> timers;
@@ -40,9 +40,9 @@ bool CWnd::CreateTopLevel(const std::string& caption, CSize clientSize, bool dia
     m_topLevel = true;
     m_widget = new WindowWidget(this, nullptr);
     m_qwidget = m_widget;
-    Qt::WindowFlags flags = dialogFrame ? (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                           Qt::WindowCloseButtonHint)
-                                        : Qt::Window;
+    Qt::WindowFlags flags =
+        dialogFrame ? (Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+                    : Qt::Window;
     m_widget->setWindowFlags(flags);
     m_widget->setWindowTitle(QString::fromStdString(caption));
     m_surface = Surface(clientSize.cx, clientSize.cy, PixelFromColorRef(m_background));
@@ -63,8 +63,8 @@ bool CWnd::CreateChild(CWnd* parent, const CRect& rect, unsigned id, unsigned lo
     m_id = id;
     m_style = style;
     parent->AddChild(this);
-    m_surface = Surface(std::max(rect.Width(), 0), std::max(rect.Height(), 0),
-                        PixelFromColorRef(m_background));
+    m_surface =
+        Surface(std::max(rect.Width(), 0), std::max(rect.Height(), 0), PixelFromColorRef(m_background));
     m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     if (style & WS_VISIBLE) m_widget->show();
     Invalidate(true);
@@ -207,8 +207,7 @@ void CWnd::GetWindowRect(CRect* rect) const {
         QPoint p = m_qwidget->mapToGlobal(QPoint(0, 0));
         origin = {p.x(), p.y()};
     }
-    *rect = {origin.x, origin.y, origin.x + m_surface.Width() + nc.cx,
-             origin.y + m_surface.Height() + nc.cy};
+    *rect = {origin.x, origin.y, origin.x + m_surface.Width() + nc.cx, origin.y + m_surface.Height() + nc.cy};
 }
 
 bool CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, unsigned flags) {
@@ -261,11 +260,19 @@ bool CWnd::ShowWindow(int command) {
     if (!m_qwidget) return false;
     bool wasVisible = m_qwidget->isVisible();
     switch (command) {
-        case SW_HIDE: m_qwidget->hide(); break;
+        case SW_HIDE:
+            m_qwidget->hide();
+            break;
         case SW_MINIMIZE:
-        case SW_SHOWMINIMIZED: m_qwidget->showMinimized(); break;
-        case SW_RESTORE: m_qwidget->showNormal(); break;
-        default: m_qwidget->show(); break;
+        case SW_SHOWMINIMIZED:
+            m_qwidget->showMinimized();
+            break;
+        case SW_RESTORE:
+            m_qwidget->showNormal();
+            break;
+        default:
+            m_qwidget->show();
+            break;
     }
     return wasVisible;
 }
@@ -362,8 +369,10 @@ long CWnd::SendMessage(unsigned message, unsigned long wParam, long) {
             if (dc) OnEraseBkgnd(dc);
             return 1;
         }
-        case WM_COMMAND: return OnCommand(static_cast<unsigned>(wParam & 0xFFFF)) ? 0 : 1;
-        default: return 0;
+        case WM_COMMAND:
+            return OnCommand(static_cast<unsigned>(wParam & 0xFFFF)) ? 0 : 1;
+        default:
+            return 0;
     }
 }
 
@@ -379,15 +388,20 @@ int GetSystemMetrics(int metric) {
             QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
             return metric == SM_CXSCREEN ? area.width() : area.height();
         }
-        case SM_CYCAPTION: return kCaptionHeight;
+        case SM_CYCAPTION:
+            return kCaptionHeight;
         case SM_CXBORDER:
-        case SM_CYBORDER: return 1;
+        case SM_CYBORDER:
+            return 1;
         case SM_CXDLGFRAME:
         case SM_CYDLGFRAME:
         case SM_CXFRAME:
-        case SM_CYFRAME: return kFrameBorder;
+        case SM_CYFRAME:
+            return kFrameBorder;
         case SM_CXICON:
-        case SM_CYICON: return kIconSize;
-        default: return 0;
+        case SM_CYICON:
+            return kIconSize;
+        default:
+            return 0;
     }
 }

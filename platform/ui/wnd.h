@@ -17,7 +17,7 @@ class WindowWidget;
 struct IconResource;
 
 class CWnd {
-public:
+   public:
     CWnd();
     virtual ~CWnd();
     CWnd(const CWnd&) = delete;
@@ -122,12 +122,12 @@ public:
     CRect TakeInvalidRect(bool* erase);
     void Show(const CRect& deviceRect);
 
-protected:
+   protected:
     // The frame's nominal thickness: caption and borders around the client.
     virtual CSize NonClientSize() const;
     unsigned long m_style = 0;
 
-protected:
+   protected:
     friend class WindowWidget;
     friend class CButton;
     void ApplyOuterRect();

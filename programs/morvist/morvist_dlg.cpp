@@ -69,8 +69,10 @@ void CMorvistDlg::PrepareTarget() {
     m_pTargetDC->SelectPalette(m_pPalette.get(), false);
     m_pTargetDC->RealizePalette();
     m_targetBitmap = std::make_unique<CBitmap>();
-    if (!m_targetBitmap->CreateBitmap(w, h, 1, 8, nullptr)) MessageBox("Error creating bitmap.");
-    else m_pTargetDC->SelectObject(m_targetBitmap.get());
+    if (!m_targetBitmap->CreateBitmap(w, h, 1, 8, nullptr))
+        MessageBox("Error creating bitmap.");
+    else
+        m_pTargetDC->SelectObject(m_targetBitmap.get());
     if (!DrawDib(m_pTargetDC.get(), &r, m_hDib, &r, m_pPalette.get())) MessageBox("Error painting DIB");
 }
 
@@ -98,8 +100,8 @@ void CMorvistDlg::PaintStep(CDC& dc, const CRect& client) {
     int ch = client.Height();
     if (m_dissolveStep == 0) {
         if (!m_pStartDC) return;
-        if (!dc.BitBlt((cw - kStartWidth) / 2, (ch - kStartHeight) / 2, kStartWidth, kStartHeight, m_pStartDC.get(),
-                       0, 0, SRCCOPY))
+        if (!dc.BitBlt((cw - kStartWidth) / 2, (ch - kStartHeight) / 2, kStartWidth, kStartHeight,
+                       m_pStartDC.get(), 0, 0, SRCCOPY))
             MessageBox("Error displaying bitmap.");
         return;
     }

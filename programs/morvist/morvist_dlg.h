@@ -20,7 +20,7 @@ constexpr unsigned kDissolvePeriodMs = 100;
 constexpr std::uint32_t kMaskedCopy = 0x00AC0744;
 
 class CMorvistDlg : public CShellDialog {
-public:
+   public:
     explicit CMorvistDlg(CWnd* parent = nullptr);
     ~CMorvistDlg() override;
 
@@ -42,7 +42,7 @@ public:
     PixelList m_pixelList;
     int m_dissolveStep = 0;
 
-private:
+   private:
     // False when there is no new picture to dissolve into.
     bool PrepareNewPicture();
     void PrepareTarget();

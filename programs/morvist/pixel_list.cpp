@@ -11,7 +11,7 @@ const PixelList kBuiltIn = {
 
 // fgets over a file read in text mode: CR LF arrives as LF.
 class TextModeLines {
-public:
+   public:
     explicit TextModeLines(std::FILE* file) : m_file(file) {}
     // Reads up to size - 1 characters, through the first line feed; false
     // (buffer untouched) when nothing is left.
@@ -29,7 +29,7 @@ public:
         return true;
     }
 
-private:
+   private:
     int Next() {
         int c = std::fgetc(m_file);
         if (c != '\r') return c;

@@ -8,7 +8,7 @@
 inline constexpr const char* kPictureFileName = "orbeline.bmp";
 
 class COrbelineDlg : public CShellDialog {
-public:
+   public:
     explicit COrbelineDlg(CWnd* parent = nullptr);
     ~COrbelineDlg() override;
 
@@ -19,6 +19,6 @@ public:
     CPalette* m_pPalette = nullptr;
     DibHandle m_hDib = nullptr;
 
-private:
+   private:
     void ReadPicture();
 };

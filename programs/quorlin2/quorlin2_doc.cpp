@@ -70,9 +70,13 @@ void CQuorlin2Doc::SetHotspotRect(const CRect& rect) { EncodeRecordRect(m_record
 
 std::string CQuorlin2Doc::GetLinkText() const { return ReadRecordText(m_record.data() + kLinkTextOffset); }
 
-void CQuorlin2Doc::SetLinkText(const std::string& text) { WriteRecordText(m_record.data() + kLinkTextOffset, text); }
+void CQuorlin2Doc::SetLinkText(const std::string& text) {
+    WriteRecordText(m_record.data() + kLinkTextOffset, text);
+}
 
-std::string CQuorlin2Doc::GetPictureName() const { return ReadRecordText(m_record.data() + kPictureNameOffset); }
+std::string CQuorlin2Doc::GetPictureName() const {
+    return ReadRecordText(m_record.data() + kPictureNameOffset);
+}
 
 void CQuorlin2Doc::SetPictureName(const std::string& name) {
     WriteRecordText(m_record.data() + kPictureNameOffset, name);

@@ -16,7 +16,7 @@
 enum HotspotMode : std::int32_t { kModeDefine = 0, kModeTest = 1 };
 
 class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
-public:
+   public:
     CQuorlin2Doc();
     ~CQuorlin2Doc() override;
 
@@ -45,10 +45,10 @@ public:
     bool m_bHasRecords = false;
     std::optional<std::uint32_t> m_nRecordBeingEdited;
 
-protected:
+   protected:
     void ResetHotspotState() override;
 
-private:
+   private:
     void OpenLinkFile();
     HotspotRecordFile m_file{kRecordSize};
 };

@@ -13,7 +13,7 @@ constexpr unsigned ID_MODE_TEST = 32773;
 constexpr unsigned ID_FILE_SAVEHOTSPOT = 32774;
 
 class CQuorlin2View : public CPictureView {
-public:
+   public:
     CQuorlin2Doc* GetDocument() const { return dynamic_cast<CQuorlin2Doc*>(CView::GetDocument()); }
 
     void OnDraw(CDC* dc) override;
@@ -40,7 +40,7 @@ public:
     // Whether the outline of the current rectangle is on the screen now.
     bool m_bOutlineShown = false;
 
-private:
+   private:
     // Takes the outline off the screen if it is there.
     void RemoveOutline();
 };

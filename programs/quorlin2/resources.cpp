@@ -1,4 +1,5 @@
 #include "platform/core/resources.h"
+
 #include "platform/ui/constants.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/list_box.h"
@@ -10,7 +11,8 @@
 void RegisterArt_quorlin2();
 
 namespace {
-constexpr unsigned long kLinkDialogStyle = 0x90C800C0;  // visible popup, modal frame, caption, system menu, font
+constexpr unsigned long kLinkDialogStyle =
+    0x90C800C0;  // visible popup, modal frame, caption, system menu, font
 constexpr unsigned kListDeleteButton = 1002;
 constexpr unsigned kListBox = 1003;
 
@@ -28,7 +30,8 @@ void RegisterMenu128() {
 }
 
 void RegisterStrings() {
-    RegisterString(kDocResource, "quorlin2\n\nBrasko\nBitmap files (*.bmp)\n.BMP\nBrasko.Document\nBrasko Document");
+    RegisterString(kDocResource,
+                   "quorlin2\n\nBrasko\nBitmap files (*.bmp)\n.BMP\nBrasko.Document\nBrasko Document");
     RegisterString(57601, "Open a bitmap");
     RegisterString(57603, "Save the active document\nSave");
     RegisterString(32772, "Switch to \"define hotspot\" mode");
@@ -37,15 +40,26 @@ void RegisterStrings() {
 
 void RegisterDialogs() {
     LinkDialogLayout layout;
-    layout.text = {kLinkTextDialog, 0, 0, 189, 79, kLinkDialogStyle, "Enter Link Text", 8, "MS Sans Serif", {}};
+    layout.text = {kLinkTextDialog, 0, 0, 189, 79, kLinkDialogStyle, "Enter Link Text", 8,
+                   "MS Sans Serif", {}};
     layout.textLabel = {ControlKind::Static, 0xFFFF, "Enter hotspot link text:", 7, 33, 88, 10, 0};
-    layout.textEdit = {ControlKind::Edit, kLinkTextEdit, "", 7, 50, 171, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.list = {kLinkListDialog, 0, 0, 290, 151, kLinkDialogStyle, "Select Link to Edit", 8, "MS Sans Serif", {}};
+    layout.textEdit = {
+        ControlKind::Edit, kLinkTextEdit, "", 7, 50, 171, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
+    layout.list = {kLinkListDialog, 0, 0, 290, 151, kLinkDialogStyle, "Select Link to Edit", 8,
+                   "MS Sans Serif", {}};
     layout.listLabel = {ControlKind::Static, 0xFFFF, "Select a link to edit or delete:", 28, 14, 98, 8, 0};
-    layout.listBox = {ControlKind::ListBox, kListBox, "", 27, 26, 232, 88,
+    layout.listBox = {ControlKind::ListBox,
+                      kListBox,
+                      "",
+                      27,
+                      26,
+                      232,
+                      88,
                       LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.editButton = {ControlKind::DefPushButton, IDOK, "Edit", 27, 130, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP};
-    layout.deleteButton = {ControlKind::PushButton, kListDeleteButton, "&Delete", 117, 130, 50, 14, WS_TABSTOP};
+    layout.editButton = {ControlKind::DefPushButton,   IDOK, "Edit", 27, 130, 50, 14,
+                         BS_DEFPUSHBUTTON | WS_TABSTOP};
+    layout.deleteButton = {
+        ControlKind::PushButton, kListDeleteButton, "&Delete", 117, 130, 50, 14, WS_TABSTOP};
     layout.cancelButton = {ControlKind::PushButton, IDCANCEL, "Cancel", 207, 130, 50, 14, WS_TABSTOP};
     RegisterLinkDialogs(layout);
 }

@@ -51,7 +51,8 @@ void CTressaldDlg::GrowBar(int i) {
     CRect& r = m_barRect[i];
     if (r.bottom - r.top >= m_maxHeight) r.top = r.bottom;
     r.top -= m_step;
-    if (m_pBar[i]) m_pBar[i]->SetWindowPos(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
+    if (m_pBar[i])
+        m_pBar[i]->SetWindowPos(nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER);
 }
 
 void CTressaldDlg::OnDestroy() {

@@ -8,7 +8,7 @@ constexpr int kBarCount = 6;
 constexpr unsigned kFirstBarId = 101;
 
 class CTressaldDlg : public CShellDialog {
-public:
+   public:
     explicit CTressaldDlg(CWnd* parent = nullptr);
     ~CTressaldDlg() override;
 
@@ -22,7 +22,7 @@ public:
     int m_maxHeight = 0;
     int m_step = 0;
 
-private:
+   private:
     void LayOutBars();
     void GrowBar(int i);
     void DeleteBars();

@@ -6,9 +6,10 @@ void RegisterArt_zephanel();
 void RegisterZephanelResources() {
     RegisterArt_zephanel();
     constexpr unsigned long kButtonStyle = 0x50010000;
-    RegisterMainDialogTemplate("zephanel", 185, 111,
-                               {{ControlKind::PushButton, kForwardButton, "&Forward", 24, 89, 50, 14, kButtonStyle},
-                                {ControlKind::PushButton, kReverseButton, "&Reverse", 107, 89, 50, 14, kButtonStyle}});
+    RegisterMainDialogTemplate(
+        "zephanel", 185, 111,
+        {{ControlKind::PushButton, kForwardButton, "&Forward", 24, 89, 50, 14, kButtonStyle},
+         {ControlKind::PushButton, kReverseButton, "&Reverse", 107, 89, 50, 14, kButtonStyle}});
     RegisterProgramVersion("ZEPHANEL");
     RegisterIndicatorStrings();
 }

@@ -21,7 +21,7 @@ constexpr unsigned kFramePeriodMs = 50;
 CRect FrameSourceRect(int row, int col);
 
 class CZephanelDlg : public CShellDialog {
-public:
+   public:
     explicit CZephanelDlg(CWnd* parent = nullptr);
     ~CZephanelDlg() override;
 
@@ -37,7 +37,7 @@ public:
     int m_col = 1;
     bool m_forward = true;
 
-private:
+   private:
     bool LoadFrames();
     void Play(bool forward);
 };

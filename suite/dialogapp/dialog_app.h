@@ -5,7 +5,7 @@
 
 template <class Dialog>
 class CDialogApp : public CWinApp {
-public:
+   public:
     bool InitInstance() override {
         Enable3dControls();
         LoadStdProfileSettings(4);

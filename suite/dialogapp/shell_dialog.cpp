@@ -3,7 +3,8 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/window_dc.h"
 
-CShellDialog::CShellDialog(CWnd* parent) : CDialog(kMainDialogTemplate, parent), m_hIcon(LoadIcon(kProgramIcon)) {}
+CShellDialog::CShellDialog(CWnd* parent)
+    : CDialog(kMainDialogTemplate, parent), m_hIcon(LoadIcon(kProgramIcon)) {}
 
 bool CShellDialog::OnInitDialog() {
     bool result = CDialog::OnInitDialog();

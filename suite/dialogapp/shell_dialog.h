@@ -8,7 +8,7 @@ constexpr unsigned kMainDialogTemplate = 102;
 constexpr int kProgramIcon = 128;
 
 class CShellDialog : public CDialog {
-public:
+   public:
     explicit CShellDialog(CWnd* parent = nullptr);
 
     const IconResource* OnQueryDragIcon() override { return m_hIcon; }
@@ -16,7 +16,7 @@ public:
 
     HICON m_hIcon;
 
-protected:
+   protected:
     // The minimised branch of painting: true when it painted.
     bool PaintIconIfMinimised();
 };

@@ -14,9 +14,7 @@ std::uint8_t* DibPixelBits(void* lpDib) {
     return static_cast<std::uint8_t*>(lpDib) + dib::BitsOffset(Fields(lpDib));
 }
 
-std::int32_t DibPixelWidth(const void* lpDib) {
-    return static_cast<std::int32_t>(Fields(lpDib).width);
-}
+std::int32_t DibPixelWidth(const void* lpDib) { return static_cast<std::int32_t>(Fields(lpDib).width); }
 
 std::int32_t DibPixelHeight(const void* lpDib) {
     const std::int64_t height = Fields(lpDib).height;

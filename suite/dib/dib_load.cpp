@@ -1,7 +1,6 @@
 // Reading a .BMP file into one block: checks that need no memory first,
 // then one read straight into the block, then the picture's own checks.
 #include "dib.h"
-
 #include "platform/gdi/dib_format.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr std::uint64_t kMaxFileBytes = 0xFFFFFFFFu;
 
 // Frees the block on every way out unless the block is handed on.
 class BlockGuard {
-public:
+   public:
     explicit BlockGuard(MemHandle h) : m_h(h), m_p(MemLock(h)) {}
     ~BlockGuard() {
         MemUnlock(m_h);
@@ -27,7 +26,7 @@ public:
         return m_h;
     }
 
-private:
+   private:
     MemHandle m_h;
     void* m_p;
     bool m_kept = false;
@@ -40,8 +39,7 @@ DibHandle LoadDibFromFile(CFile& file) {
     std::uint8_t header[kFileHeaderBytes];
     if (file.Read(header, kFileHeaderBytes) != kFileHeaderBytes) return nullptr;
     if (dib::ReadU16(header) != kBitmapMark) return nullptr;
-    if (length < kFileHeaderBytes + dib::kCoreHeaderBytes || length > kMaxFileBytes)
-        return nullptr;
+    if (length < kFileHeaderBytes + dib::kCoreHeaderBytes || length > kMaxFileBytes) return nullptr;
 
     MemHandle h = MemAlloc(static_cast<std::size_t>(length));
     if (!h) return nullptr;

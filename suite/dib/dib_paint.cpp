@@ -16,14 +16,13 @@ int DrawUnscaled(CDC* dc, const CRect& dest, const CRect& src, void* block, std:
     const int ySrc = topDown ? src.top : height - src.bottom;
     return SetDIBitsToDevice(dc, dest.left, dest.top, static_cast<unsigned>(dest.Width()),
                              static_cast<unsigned>(dest.Height()), src.left, ySrc, 0,
-                             static_cast<unsigned>(height) & kScanLineMask, DibPixelBits(block),
-                             block, bytes, DIB_RGB_COLORS);
+                             static_cast<unsigned>(height) & kScanLineMask, DibPixelBits(block), block, bytes,
+                             DIB_RGB_COLORS);
 }
 
 int DrawStretched(CDC* dc, const CRect& dest, const CRect& src, void* block, std::size_t bytes) {
-    return StretchDIBits(dc, dest.left, dest.top, dest.Width(), dest.Height(), src.left, src.top,
-                         src.Width(), src.Height(), DibPixelBits(block), block, bytes,
-                         DIB_RGB_COLORS, SRCCOPY);
+    return StretchDIBits(dc, dest.left, dest.top, dest.Width(), dest.Height(), src.left, src.top, src.Width(),
+                         src.Height(), DibPixelBits(block), block, bytes, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
@@ -38,8 +37,8 @@ int DrawDib(CDC* dc, const CRect* dest, DibHandle hDib, const CRect* src, CPalet
 
     const bool unscaled = dest->Width() == src->Width() && dest->Height() == src->Height();
     const std::size_t bytes = MemSize(hDib);
-    const int lines = unscaled ? DrawUnscaled(dc, *dest, *src, block, bytes)
-                               : DrawStretched(dc, *dest, *src, block, bytes);
+    const int lines =
+        unscaled ? DrawUnscaled(dc, *dest, *src, block, bytes) : DrawStretched(dc, *dest, *src, block, bytes);
     MemUnlock(hDib);
     if (selectPalette) dc->SelectPalette(previous, true);
     return lines;

@@ -20,8 +20,7 @@ void FillRecord(std::uint8_t* record, const std::uint8_t* dibBlock, std::uint16_
     std::memcpy(record, head, kRecordHeaderBytes);
     for (std::uint16_t i = 0; i < count; ++i, entry += entryBytes) {
         const std::uint8_t rgbf[kPaletteEntryBytes] = {entry[2], entry[1], entry[0], 0};
-        std::memcpy(record + kRecordHeaderBytes + kPaletteEntryBytes * i, rgbf,
-                    kPaletteEntryBytes);
+        std::memcpy(record + kRecordHeaderBytes + kPaletteEntryBytes * i, rgbf, kPaletteEntryBytes);
     }
 }
 
@@ -35,8 +34,7 @@ bool BuildDibPalette(DibHandle hDib, CPalette* palette) {
         MemUnlock(hDib);
         return false;
     }
-    MemHandle recordBlock =
-        MemAlloc(kRecordHeaderBytes + kRecordSlackBytes + kPaletteEntryBytes * count);
+    MemHandle recordBlock = MemAlloc(kRecordHeaderBytes + kRecordSlackBytes + kPaletteEntryBytes * count);
     if (!recordBlock) {
         MemUnlock(hDib);
         return false;

@@ -5,6 +5,6 @@
 constexpr unsigned kAboutDialog = 100;
 
 class CAboutDlg : public CDialog {
-public:
+   public:
     CAboutDlg() : CDialog(kAboutDialog) {}
 };

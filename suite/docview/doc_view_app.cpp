@@ -6,7 +6,9 @@ bool CDocViewApp::StartDocView(CSingleDocTemplate::DocumentFactory document, boo
                                CSingleDocTemplate::ViewFactory view) {
     Enable3dControls();
     LoadStdProfileSettings(4);
-    auto frame = [withStatusBar]() -> std::unique_ptr<CFrameWnd> { return std::make_unique<CMainFrame>(withStatusBar); };
+    auto frame = [withStatusBar]() -> std::unique_ptr<CFrameWnd> {
+        return std::make_unique<CMainFrame>(withStatusBar);
+    };
     AddDocTemplate(new CSingleDocTemplate(kDocResource, std::move(document), frame, std::move(view)));
     OnFileNew();
     // Without a main window (its creation failed) there is nothing to run.
@@ -15,8 +17,10 @@ bool CDocViewApp::StartDocView(CSingleDocTemplate::DocumentFactory document, boo
 
 bool CDocViewApp::OnCmdMsg(unsigned id, CCmdUI* ui) {
     if (id == ID_APP_ABOUT) {
-        if (ui) ui->Enable(true);
-        else OnAppAbout();
+        if (ui)
+            ui->Enable(true);
+        else
+            OnAppAbout();
         return true;
     }
     return CWinApp::OnCmdMsg(id, ui);

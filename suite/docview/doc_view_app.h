@@ -13,18 +13,18 @@
 constexpr unsigned kDocResource = 128;
 
 class CDocViewApp : public CWinApp {
-public:
+   public:
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnAppAbout();
 
-protected:
+   protected:
     bool StartDocView(CSingleDocTemplate::DocumentFactory document, bool withStatusBar,
                       CSingleDocTemplate::ViewFactory view);
 };
 
 template <class Doc, class View, bool withStatusBar>
 class CDocViewAppOf : public CDocViewApp {
-public:
+   public:
     bool InitInstance() override {
         return StartDocView(RuntimeClass<Doc, CDocument>(), withStatusBar, RuntimeClass<View, CView>());
     }

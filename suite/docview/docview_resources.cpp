@@ -10,15 +10,25 @@
 #include "platform/ui/menu_resource.h"
 
 namespace {
-constexpr unsigned long kModalDialogStyle = 0x90C800C0;  // visible popup, modal frame, caption, system menu, font
+constexpr unsigned long kModalDialogStyle =
+    0x90C800C0;  // visible popup, modal frame, caption, system menu, font
 
 void RegisterAccelerators128() {
     RegisterAccelerators(kDocResource, {
-        {'N', FCONTROL, 57600}, {'O', FCONTROL, 57601}, {'S', FCONTROL, 57603}, {'Z', FCONTROL, 57643},
-        {'X', FCONTROL, 57635}, {'C', FCONTROL, 57634}, {'V', FCONTROL, 57637}, {VK_BACK, FALT, 57643},
-        {VK_DELETE, FSHIFT, 57635}, {VK_INSERT, FCONTROL, 57634}, {VK_INSERT, FSHIFT, 57637},
-        {VK_F1 + 5, 0, 57680}, {VK_F1 + 5, FSHIFT, 57681},
-    });
+                                           {'N', FCONTROL, 57600},
+                                           {'O', FCONTROL, 57601},
+                                           {'S', FCONTROL, 57603},
+                                           {'Z', FCONTROL, 57643},
+                                           {'X', FCONTROL, 57635},
+                                           {'C', FCONTROL, 57634},
+                                           {'V', FCONTROL, 57637},
+                                           {VK_BACK, FALT, 57643},
+                                           {VK_DELETE, FSHIFT, 57635},
+                                           {VK_INSERT, FCONTROL, 57634},
+                                           {VK_INSERT, FSHIFT, 57637},
+                                           {VK_F1 + 5, 0, 57680},
+                                           {VK_F1 + 5, FSHIFT, 57681},
+                                       });
 }
 
 void RegisterStandardStrings(const std::string& programName) {
@@ -31,8 +41,10 @@ void RegisterStandardStrings(const std::string& programName) {
         {57600, "Create a new document\nNew"},
         {57602, "Close the active document\nClose"},
         {57604, "Save the active document with a new name\nSave As"},
-        {57616, "Open this document"}, {57617, "Open this document"},
-        {57618, "Open this document"}, {57619, "Open this document"},
+        {57616, "Open this document"},
+        {57617, "Open this document"},
+        {57618, "Open this document"},
+        {57619, "Open this document"},
         {57632, "Erase the selection\nErase"},
         {57633, "Erase everything\nErase All"},
         {57634, "Copy the selection and put it on the Clipboard\nCopy"},
@@ -49,7 +61,12 @@ void RegisterStandardStrings(const std::string& programName) {
         {57665, "Quit the application; prompts to save documents\nExit"},
         {57680, "Switch to the next window pane\nNext Pane"},
         {57681, "Switch back to the previous window pane\nPrevious Pane"},
-        {59136, "EXT"}, {59137, "CAP"}, {59138, "NUM"}, {59139, "SCRL"}, {59140, "OVR"}, {59141, "REC"},
+        {59136, "EXT"},
+        {59137, "CAP"},
+        {59138, "NUM"},
+        {59139, "SCRL"},
+        {59140, "OVR"},
+        {59141, "REC"},
     };
     for (const auto& p : prompts) RegisterString(p.id, p.text);
 }

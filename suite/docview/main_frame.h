@@ -6,14 +6,14 @@
 #include "platform/ui/status_bar.h"
 
 class CMainFrame : public CFrameWnd {
-public:
+   public:
     explicit CMainFrame(bool withStatusBar);
     int OnCreate(CCreateContext* context) override;
     bool HasStatusBar() const { return m_withStatusBar; }
 
-protected:
+   protected:
     CStatusBar m_wndStatusBar;
 
-private:
+   private:
     bool m_withStatusBar;
 };

@@ -23,14 +23,16 @@ CLinkDocument* ActiveLinkDocument() {
 void RegisterLinkDialogs(const LinkDialogLayout& layout) {
     DialogTemplate text = layout.text;
     text.controls = {
-        {ControlKind::DefPushButton, IDOK, "OK", 133, 6, kButtonWidth, kButtonHeight, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlKind::DefPushButton, IDOK, "OK", 133, 6, kButtonWidth, kButtonHeight,
+         BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlKind::PushButton, IDCANCEL, "Cancel", 133, 23, kButtonWidth, kButtonHeight, WS_TABSTOP},
         layout.textLabel,
         layout.textEdit,
     };
     RegisterDialogTemplate(std::move(text));
     DialogTemplate list = layout.list;
-    list.controls = {layout.listLabel, layout.listBox, layout.editButton, layout.deleteButton, layout.cancelButton};
+    list.controls = {layout.listLabel, layout.listBox, layout.editButton, layout.deleteButton,
+                     layout.cancelButton};
     RegisterDialogTemplate(std::move(list));
     g_listBoxId = layout.listBox.id;
     g_deleteButtonId = layout.deleteButton.id;
@@ -93,7 +95,8 @@ void CLinkListDlg::OnDelete() {
     try {
         DeleteLinkRecord(*file, doc->m_listRecords[selection]);
     } catch (const CFileException& e) {
-        MessageBox("The hotspot could not be deleted.\n" + e.GetErrorMessage(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox("The hotspot could not be deleted.\n" + e.GetErrorMessage(), nullptr,
+                   MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     EndDialog(IDCANCEL);

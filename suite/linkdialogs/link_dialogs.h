@@ -14,7 +14,7 @@ constexpr unsigned kLinkTextEdit = 1000;
 constexpr int kLinkTextMaxChars = 127;
 
 class CLinkTextDlg : public CDialog {
-public:
+   public:
     explicit CLinkTextDlg(CWnd* parent = nullptr) : CDialog(kLinkTextDialog, parent) {}
     void DoDataExchange(CDataExchange* dx) override;
 
@@ -22,7 +22,7 @@ public:
 };
 
 class CLinkListDlg : public CDialog {
-public:
+   public:
     explicit CLinkListDlg(CWnd* parent = nullptr) : CDialog(kLinkListDialog, parent) {}
     bool OnInitDialog() override;
     void OnOK() override;

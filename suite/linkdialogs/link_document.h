@@ -9,7 +9,7 @@
 #include "record_file.h"
 
 class CLinkDocument {
-public:
+   public:
     virtual ~CLinkDocument() = default;
     virtual HotspotRecordFile* GetLinkFile() = 0;
     virtual std::string GetLinkTitle() const = 0;

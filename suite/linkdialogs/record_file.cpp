@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0};
+const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                       ' ', ' ', ' ', ' ', ' ', 0};
 
 namespace {
 // The first bytes of a record tell whether it is free.

@@ -19,7 +19,7 @@ extern const std::uint8_t kDeletionMark[kDeletionMarkSize];
 bool IsLiveRecord(const std::uint8_t* record);
 
 class HotspotRecordFile {
-public:
+   public:
     explicit HotspotRecordFile(unsigned recordSize) : m_recordSize(recordSize) {}
 
     // Opens `name` for reading and writing, creating it empty when missing;
@@ -46,7 +46,7 @@ public:
     void MarkDeleted(std::uint32_t n);
     void Flush() { m_file.Flush(); }
 
-private:
+   private:
     std::int64_t Offset(std::uint32_t n) const { return static_cast<std::int64_t>(n) * m_recordSize; }
 
     unsigned m_recordSize;

@@ -7,7 +7,7 @@
 #include "platform/ui/document.h"
 
 class CPictureDoc : public CDocument {
-public:
+   public:
     CPictureDoc();
     ~CPictureDoc() override;
 
@@ -26,7 +26,7 @@ public:
     int m_cxDib = 0;
     int m_cyDib = 0;
 
-protected:
+   protected:
     // The program's own reset of its hotspot state after a picture opened.
     virtual void ResetHotspotState() {}
 };

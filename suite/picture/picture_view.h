@@ -5,7 +5,7 @@
 #include "platform/ui/view.h"
 
 class CPictureView : public CView {
-public:
+   public:
     CPictureDoc* GetPictureDoc() const { return dynamic_cast<CPictureDoc*>(GetDocument()); }
     // False when there is no picture: then nothing was painted.
     bool DrawPicture(CDC* dc);

@@ -8,7 +8,8 @@ constexpr int kW = 13;  // odd, so rows need padding and nibbles split bytes
 constexpr int kH = 7;
 
 std::uint32_t Hash(int x, int y) {
-    return (static_cast<std::uint32_t>(x) * 2654435761u) ^ (static_cast<std::uint32_t>(y) * 40503u * 97u + 12345u);
+    return (static_cast<std::uint32_t>(x) * 2654435761u) ^
+           (static_cast<std::uint32_t>(y) * 40503u * 97u + 12345u);
 }
 
 BmpSpec Indexed(int bpp, std::uint32_t header, bool topDown, int used, int w = kW) {

@@ -18,8 +18,7 @@ void Put32(Bytes& b, std::uint32_t v) {
 void PutHeader(Bytes& b, const BmpSpec& s) {
     Put32(b, s.headerBytes);
     const auto sizeImage =
-        static_cast<std::uint32_t>(s.sizeImage < 0 ? static_cast<std::int64_t>(s.bits.size())
-                                                   : s.sizeImage);
+        static_cast<std::uint32_t>(s.sizeImage < 0 ? static_cast<std::int64_t>(s.bits.size()) : s.sizeImage);
     if (s.headerBytes == 12) {
         Put16(b, static_cast<std::uint32_t>(s.width));
         Put16(b, static_cast<std::uint32_t>(s.height));
@@ -105,8 +104,7 @@ void EncodeRows(const std::vector<std::vector<std::uint8_t>>& rows, Bytes& out, 
             }
             std::size_t lit = 0;
             while (x + lit < r.size() && lit < 254 &&
-                   !(x + lit + 2 < r.size() && r[x + lit] == r[x + lit + 1] &&
-                     r[x + lit] == r[x + lit + 2]))
+                   !(x + lit + 2 < r.size() && r[x + lit] == r[x + lit + 1] && r[x + lit] == r[x + lit + 2]))
                 ++lit;
             if (lit < 3) lit = std::min<std::size_t>(3, r.size() - x);
             emit(out, r, x, lit, false);
@@ -160,8 +158,7 @@ Bytes EncodeRle4(const std::vector<std::vector<std::uint8_t>>& rows) {
 std::vector<std::uint32_t> TestTable(int count) {
     std::vector<std::uint32_t> t;
     for (int i = 0; i < count; ++i)
-        t.push_back(((i * 37 + 11) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 |
-                    ((i * 53 + 7) & 0xFF));
+        t.push_back(((i * 37 + 11) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 | ((i * 53 + 7) & 0xFF));
     return t;
 }
 

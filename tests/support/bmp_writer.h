@@ -16,8 +16,8 @@ struct BmpSpec {
     std::uint16_t bitsPerPixel = 8;
     std::uint32_t compression = 0;
     std::uint32_t colorsUsed = 0;
-    std::vector<std::uint32_t> table;  // 0x00RRGGBB, written as the colour table
-    bool masksBehindHeader = false;    // the 12 bytes a 40-byte header may be followed by
+    std::vector<std::uint32_t> table;       // 0x00RRGGBB, written as the colour table
+    bool masksBehindHeader = false;         // the 12 bytes a 40-byte header may be followed by
     std::uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha (in the header from 52 on)
     Bytes bits;                             // pixel bits as stored
     std::int64_t sizeImage = -1;            // -1: the size of `bits`

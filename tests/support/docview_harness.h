@@ -23,13 +23,14 @@ template <class App, class View, class Doc>
 struct DocViewHarness : testing::Test {
     void SetUp() override {
         SetProfileFolder((folder.Path() / "profile").string());
-        previousFileDialog = SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
-            fileRequests.push_back(r);
-            if (fileAnswers.empty()) return std::nullopt;
-            std::string answer = fileAnswers.front();
-            fileAnswers.pop_front();
-            return answer;
-        });
+        previousFileDialog =
+            SetFileDialogPresenter([this](const FileDialogRequest& r) -> std::optional<std::string> {
+                fileRequests.push_back(r);
+                if (fileAnswers.empty()) return std::nullopt;
+                std::string answer = fileAnswers.front();
+                fileAnswers.pop_front();
+                return answer;
+            });
         previousRunner = SetModalDialogRunner([this](CDialog& d) -> int {
             dialogCaptions.push_back(d.GetWindowText());
             dialogTemplates.push_back(d.TemplateId());

@@ -4,8 +4,7 @@
 #include <cstring>
 
 Surface DecodeBmpWithQt(const std::vector<std::uint8_t>& file) {
-    const QImage decoded =
-        QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP");
+    const QImage decoded = QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP");
     if (decoded.isNull()) return Surface();
     const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
     Surface out(rgb.width(), rgb.height());

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TempFolder {
-public:
+   public:
     TempFolder() : m_old(std::filesystem::current_path()) {
         static std::atomic<int> counter{0};
         m_path = std::filesystem::temp_directory_path() /
@@ -36,7 +36,7 @@ public:
     void WriteText(const std::string& name, const std::string& text) const { Write(name, text); }
     void Remove(const std::string& name) const { std::filesystem::remove(m_path / name); }
 
-private:
+   private:
     std::filesystem::path m_old;
     std::filesystem::path m_path;
 };

@@ -91,7 +91,8 @@ void WriteThemeIcons(const fs::path& hicolor) {
             for (const int size : kThemeSizes) {
                 const IconArt icon = DrawIcon(name, size);
                 const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-                WriteIfChanged(hicolor / folder / "apps" / (name + ".png"), EncodePng(size, size, icon.pixels));
+                WriteIfChanged(hicolor / folder / "apps" / (name + ".png"),
+                               EncodePng(size, size, icon.pixels));
             }
         }));
     for (auto& done : drawing) done.get();

@@ -39,7 +39,7 @@ Surface ShootDialogProgram(const char* name, const std::function<void(Dialog&)>&
 // A document program started as its start-up does, with its main frame up.
 template <class App>
 class DocProgram {
-public:
+   public:
     explicit DocProgram(const char* name) {
         m_app.SetAppName(name);
         if (!m_app.InitInstance()) throw std::runtime_error("the program did not start");
@@ -61,7 +61,8 @@ public:
 
     // The menu item as the user chooses it.
     void Choose(unsigned id) {
-        if (!m_frame->MenuBar()->ChooseItem(id)) throw std::runtime_error("menu item " + std::to_string(id) + " is disabled");
+        if (!m_frame->MenuBar()->ChooseItem(id))
+            throw std::runtime_error("menu item " + std::to_string(id) + " is disabled");
         PumpEvents();
     }
     // File Open, answering the file dialog with `path`.
@@ -76,7 +77,7 @@ public:
         return GrabWindow(m_frame);
     }
 
-private:
+   private:
     App m_app;
     CFrameWnd* m_frame = nullptr;
 };

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 const std::vector<Scene>& Scenes() {
     static const std::vector<Scene> scenes = {
-        {"quorlin2", true, ShootQuorlin2}, {"quorlin4", true, ShootQuorlin4},
+        {"quorlin2", true, ShootQuorlin2},  {"quorlin4", true, ShootQuorlin4},
         {"quorlin3", false, ShootQuorlin3}, {"pavek2", false, ShootPavek2},
-        {"morvist", false, ShootMorvist},  {"zephanel", false, ShootZephanel},
+        {"morvist", false, ShootMorvist},   {"zephanel", false, ShootZephanel},
         {"orbeline", false, ShootOrbeline}, {"tressald", false, ShootTressald},
     };
     return scenes;

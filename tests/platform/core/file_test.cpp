@@ -1,9 +1,10 @@
+#include "platform/core/file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "platform/core/file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

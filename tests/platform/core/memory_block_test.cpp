@@ -1,8 +1,8 @@
+#include "platform/core/memory_block.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "platform/core/memory_block.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // Drawing packed DIBs: clipping, the viewport origin, monochrome targets,
 // run-length skips, mirroring, and calls that must draw nothing.
+#include "platform/gdi/dib_draw.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/dc.h"
-#include "platform/gdi/dib_draw.h"
 #include "platform/gdi/dib_format.h"
 #include "tests/support/bmp_writer.h"
 
@@ -13,7 +14,9 @@ using bmp_test::Bytes;
 
 constexpr Pixel kFill = PixelFromRgb(7, 7, 7);
 
-std::uint32_t Coded(int x, int y) { return static_cast<std::uint32_t>((x * 16) << 16 | (y * 16) << 8 | 0x55); }
+std::uint32_t Coded(int x, int y) {
+    return static_cast<std::uint32_t>((x * 16) << 16 | (y * 16) << 8 | 0x55);
+}
 Pixel Shown(int x, int y) { return kOpaque | Coded(x, y); }
 
 // A packed DIB (no file header) of 24-bit coded pixels.
@@ -71,9 +74,9 @@ TEST(SetDIBitsToDevice, OnlyTheScanLinesGivenAreDrawn) {
     Surface target(4, 6, kFill);
     CDC dc(&target, target.Bounds());
     // Two stored rows from the bottom: the last two rows as shown.
-    EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 6, 0, 0, 0, 2, BitsOf(dib), dib.data(), dib.size(),
-                                DIB_RGB_COLORS),
-              2);
+    EXPECT_EQ(
+        SetDIBitsToDevice(&dc, 0, 0, 4, 6, 0, 0, 0, 2, BitsOf(dib), dib.data(), dib.size(), DIB_RGB_COLORS),
+        2);
     for (int y = 0; y < 6; ++y) EXPECT_EQ(target.At(1, y), y >= 4 ? Shown(1, y) : kFill) << y;
 }
 
@@ -85,7 +88,8 @@ TEST(SetDIBitsToDevice, MonochromeTargetIsWhiteWhereTheColourIsTheBackground) {
     Blit(&dc, dib, 0, 0, 5, 4, 0, 0);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(target.At(x, y), x == 2 && y == 1 ? PixelFromRgb(255, 255, 255) : PixelFromRgb(0, 0, 0));
+            EXPECT_EQ(target.At(x, y),
+                      x == 2 && y == 1 ? PixelFromRgb(255, 255, 255) : PixelFromRgb(0, 0, 0));
 }
 
 TEST(SetDIBitsToDevice, BadCallsDrawNothing) {
@@ -95,28 +99,33 @@ TEST(SetDIBitsToDevice, BadCallsDrawNothing) {
     const auto* bits = BitsOf(dib);
     // Bits outside the block, too few bytes for the header, palette colours.
     EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, dib.data() + dib.size() + 1, dib.data(),
-                                dib.size(), DIB_RGB_COLORS), 0);
+                                dib.size(), DIB_RGB_COLORS),
+              0);
     EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, dib.data(), 30, DIB_RGB_COLORS), 0);
-    EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, dib.data(), dib.size(), DIB_PAL_COLORS), 0);
+    EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, dib.data(), dib.size(), DIB_PAL_COLORS),
+              0);
     // Bits that end early: only the rows held are drawn.
-    EXPECT_EQ(SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, dib.data(), dib.size() - 12,
-                                DIB_RGB_COLORS), 3);
+    EXPECT_EQ(
+        SetDIBitsToDevice(&dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, dib.data(), dib.size() - 12, DIB_RGB_COLORS), 3);
     for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(x, 0), kFill);
     EXPECT_EQ(target.At(0, 1), Shown(0, 1));
-    EXPECT_EQ(StretchDIBits(&dc, 0, 0, 4, 4, 0, 0, 4, 4, bits, dib.data(), dib.size(), DIB_RGB_COLORS,
-                            SRCINVERT), 0);
+    EXPECT_EQ(
+        StretchDIBits(&dc, 0, 0, 4, 4, 0, 0, 4, 4, bits, dib.data(), dib.size(), DIB_RGB_COLORS, SRCINVERT),
+        0);
 }
 
 TEST(StretchDIBits, NegativeSizesMirror) {
     const Bytes dib = Packed(4, 3, true);
     Surface target(4, 3, kFill);
     CDC dc(&target, target.Bounds());
-    EXPECT_EQ(StretchDIBits(&dc, 4, 0, -4, 3, 0, 0, 4, 3, BitsOf(dib), dib.data(), dib.size(),
-                            DIB_RGB_COLORS, SRCCOPY), 3);
+    EXPECT_EQ(StretchDIBits(&dc, 4, 0, -4, 3, 0, 0, 4, 3, BitsOf(dib), dib.data(), dib.size(), DIB_RGB_COLORS,
+                            SRCCOPY),
+              3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(x, y), Shown(3 - x, y));
-    EXPECT_EQ(StretchDIBits(&dc, 0, 3, 4, -3, 0, 0, 4, 3, BitsOf(dib), dib.data(), dib.size(),
-                            DIB_RGB_COLORS, SRCCOPY), 3);
+    EXPECT_EQ(StretchDIBits(&dc, 0, 3, 4, -3, 0, 0, 4, 3, BitsOf(dib), dib.data(), dib.size(), DIB_RGB_COLORS,
+                            SRCCOPY),
+              3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(x, y), Shown(x, 2 - y));
 }
@@ -126,8 +135,7 @@ TEST(StretchDIBits, ClipsAfterStretching) {
     Surface target(8, 8, kFill);
     const CRect clip{3, 1, 6, 8};
     CDC dc(&target, clip);
-    StretchDIBits(&dc, 0, 0, 8, 8, 0, 0, 4, 4, BitsOf(dib), dib.data(), dib.size(), DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(&dc, 0, 0, 8, 8, 0, 0, 4, 4, BitsOf(dib), dib.data(), dib.size(), DIB_RGB_COLORS, SRCCOPY);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             ASSERT_EQ(target.At(x, y), clip.PtInRect({x, y}) ? Shown(x / 2, y / 2) : kFill);
@@ -170,11 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RleRow{"runs_and_end_of_line", {3, 1, 0, 0, 6, 2, 0, 1}, {"......", "......", "222222", "111..."}},
         RleRow{"delta", {2, 1, 0, 2, 1, 2, 2, 3, 0, 1}, {"......", "...33.", "......", "11...."}},
-        RleRow{"absolute_odd_padded", {0, 3, 4, 5, 6, 0, 1, 7, 0, 1}, {"......", "......", "......", "4567.."}},
+        RleRow{
+            "absolute_odd_padded", {0, 3, 4, 5, 6, 0, 1, 7, 0, 1}, {"......", "......", "......", "4567.."}},
         RleRow{"run_past_the_width", {9, 8, 0, 0, 1, 9, 0, 1}, {"......", "......", "9.....", "888888"}},
         RleRow{"stops_at_end_of_bitmap", {1, 1, 0, 1, 4, 9}, {"......", "......", "......", "1....."}},
         RleRow{"truncated_absolute", {1, 2, 0, 5, 1, 2}, {"......", "......", "......", "2....."}},
-        RleRow{"claimed_size_bounds_stream", {2, 3, 0, 0, 2, 4, 0, 1}, {"......", "......", "......", "33...."}, 4}),
+        RleRow{"claimed_size_bounds_stream",
+               {2, 3, 0, 0, 2, 4, 0, 1},
+               {"......", "......", "......", "33...."},
+               4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetDIBitsToDevice, WideBitFieldsKeepTheirTopEightBits) {

@@ -1,8 +1,9 @@
 // The one reader of DIB headers: what it makes of each layout, and that it
 // refuses every file of the table that is not a usable picture.
+#include "platform/gdi/dib_format.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/gdi/dib_format.h"
 #include "tests/support/bmp_samples.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "platform/ui/dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/test_seams.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr unsigned kTemplate = 900;
 
 class RecordingDialog : public CDialog {
-public:
+   public:
     RecordingDialog() : CDialog(kTemplate) {}
     bool OnInitDialog() override {
         initialised = true;

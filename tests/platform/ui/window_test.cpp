@@ -13,7 +13,7 @@ constexpr COLORREF kInk = RGB(10, 20, 30);
 
 // Paints one ink pixel at (0, 0) each time, so tests see paints happen.
 class InkWindow : public CWnd {
-public:
+   public:
     void OnPaint() override {
         CPaintDC dc(this);
         ++paints;

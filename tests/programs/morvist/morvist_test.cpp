@@ -15,7 +15,9 @@ using bmp_test::Bytes;
 
 constexpr Pixel kFace = PixelFromRgb(192, 192, 192);
 
-std::uint32_t Flower(int x, int y) { return static_cast<std::uint32_t>(((x * 3) & 0xFF) << 16 | ((y * 11) & 0xFF) << 8 | 0x99); }
+std::uint32_t Flower(int x, int y) {
+    return static_cast<std::uint32_t>(((x * 3) & 0xFF) << 16 | ((y * 11) & 0xFF) << 8 | 0x99);
+}
 
 Bytes NewPicture(int w, int h, int bitsPerPixel) {
     bmp_test::BmpSpec spec;
@@ -24,7 +26,8 @@ Bytes NewPicture(int w, int h, int bitsPerPixel) {
     spec.bitsPerPixel = static_cast<std::uint16_t>(bitsPerPixel);
     if (bitsPerPixel == 8) {
         for (int i = 0; i < 256; ++i) spec.table.push_back(Flower(i, i));
-        spec.bits = bmp_test::PackRows(w, h, 8, false, [](int x, int y) { return static_cast<std::uint32_t>((x + 2 * y) & 0xFF); });
+        spec.bits = bmp_test::PackRows(
+            w, h, 8, false, [](int x, int y) { return static_cast<std::uint32_t>((x + 2 * y) & 0xFF); });
     } else {
         spec.bits = bmp_test::PackRows(w, h, 24, false, Flower);
     }
@@ -156,7 +159,8 @@ TEST_F(MorvistTest, ANewPictureOf320By240ClipsBothPicturesDifferently) {
         for (int i = 0; i < kLastStep; ++i) SendKey(&d, 'Z');
         PumpEvents();
         EXPECT_EQ(d.ClientSurface().At(0, 0), NewPixel(0, 0, 24)) << "the new one starts at its top left";
-        EXPECT_EQ(d.ClientSurface().At(c.Width() - 1, c.Height() - 1), NewPixel(c.Width() - 1, c.Height() - 1, 24));
+        EXPECT_EQ(d.ClientSurface().At(c.Width() - 1, c.Height() - 1),
+                  NewPixel(c.Width() - 1, c.Height() - 1, 24));
     });
     ASSERT_FALSE(boxes.Boxes().empty());
     EXPECT_EQ(boxes.Texts().front(), "Error creating palette from DIB.");

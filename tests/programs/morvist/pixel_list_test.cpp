@@ -1,10 +1,11 @@
+#include "programs/morvist/pixel_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 #include <string>
 
-#include "programs/morvist/pixel_list.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -66,7 +67,8 @@ TEST(PixelListTest, MissingOrEmptyFileKeepsTheBuiltInOrderWhichNamesEveryPixelOn
     std::vector<int> sorted(builtIn.begin(), builtIn.end());
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, Range(1, 64));
-    EXPECT_NE(std::vector<int>(builtIn.begin(), builtIn.begin() + 8), Range(1, 8)) << "a dissolve, not a blind";
+    EXPECT_NE(std::vector<int>(builtIn.begin(), builtIn.begin() + 8), Range(1, 8))
+        << "a dissolve, not a blind";
 
     TempFolder folder;
     PixelList list = builtIn;
@@ -85,15 +87,19 @@ TEST(PixelListTest, MasksOfAscendingAndDescendingLists) {
     }
     // 64 is the bottom left pixel (bit 7), 57 the bottom right (bit 0).
     PixelList four = Read(Lines({64, 63, 62, 61}) + Lines(std::vector<int>(60, 0)));
-    EXPECT_EQ(Rows(BuildDissolveMask(four, 1)), (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}));
-    EXPECT_EQ(Rows(BuildDissolveMask(down, 1)), (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}));
+    EXPECT_EQ(Rows(BuildDissolveMask(four, 1)),
+              (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}));
+    EXPECT_EQ(Rows(BuildDissolveMask(down, 1)),
+              (std::vector<int>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}));
 }
 
 TEST(PixelListTest, ShortListsZerosAndNumbersOutsideTheCellChangeNoExtraPixels) {
     PixelList ten = Read(Lines(Range(1, 10)));
-    EXPECT_EQ(Rows(BuildDissolveMask(ten, 1)), (std::vector<int>{0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Rows(BuildDissolveMask(ten, 1)),
+              (std::vector<int>{0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     for (int step = 2; step <= 7; ++step)
-        EXPECT_EQ(Rows(BuildDissolveMask(ten, step)), (std::vector<int>{0x00, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        EXPECT_EQ(Rows(BuildDissolveMask(ten, step)),
+                  (std::vector<int>{0x00, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     PixelList zeros = Read(Lines(std::vector<int>(64, 0)));
     PixelList wild = Read(Lines({-5, 65, 1000, -2147483647, 9999}));

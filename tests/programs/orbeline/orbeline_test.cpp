@@ -15,7 +15,9 @@ using bmp_test::Bytes;
 constexpr Pixel kFace = PixelFromRgb(192, 192, 192);
 
 // The colour of picture pixel (x, y) in both test pictures.
-std::uint32_t Rgb(int x, int y) { return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40); }
+std::uint32_t Rgb(int x, int y) {
+    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+}
 
 Bytes Picture8(int w, int h) {
     bmp_test::BmpSpec spec;
@@ -23,7 +25,8 @@ Bytes Picture8(int w, int h) {
     spec.height = h;
     spec.bitsPerPixel = 8;
     for (int i = 0; i < 256; ++i) spec.table.push_back(Rgb(i, i));
-    spec.bits = bmp_test::PackRows(w, h, 8, false, [](int x, int y) { return static_cast<std::uint32_t>((x + y) & 0xFF); });
+    spec.bits = bmp_test::PackRows(w, h, 8, false,
+                                   [](int x, int y) { return static_cast<std::uint32_t>((x + y) & 0xFF); });
     return bmp_test::WriteBmp(spec);
 }
 
@@ -146,9 +149,15 @@ TEST_F(OrbelineTest, UnusablePicturesLeaveTheTemplateSizeAndSaySo) {
     };
     const Row rows[] = {
         {"missing", [](OrbelineTest&) {}, "The file \"orbeline.bmp\" was not found.", false},
-        {"not a picture", [](OrbelineTest& t) { t.WritePicture(Bytes{'G', 'I', 'F', '8', '9', 'a'}); },
+        {"not a picture",
+         [](OrbelineTest& t) {
+             t.WritePicture(Bytes{'G', 'I', 'F', '8', '9', 'a'});
+         },
          "Error reading DIB file.", true},
-        {"BM and nothing more", [](OrbelineTest& t) { t.WritePicture(Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); },
+        {"BM and nothing more",
+         [](OrbelineTest& t) {
+             t.WritePicture(Bytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+         },
          "Error reading DIB file.", true},
     };
     for (const auto& row : rows) {

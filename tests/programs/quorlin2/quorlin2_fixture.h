@@ -52,14 +52,17 @@ inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
     std::copy(link.begin(), link.end(), b.begin() + 128);
     const std::int32_t v[4] = {r.left, r.top, r.right, r.bottom};
     for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 4; ++k) b[256 + 4 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v[i]) >> (8 * k));
+        for (int k = 0; k < 4; ++k)
+            b[256 + 4 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v[i]) >> (8 * k));
     return b;
 }
 
 struct Quorlin2Test : DocViewHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
     static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
 
-    void WritePicture(const std::string& name, int w = 120, int h = 90) { folder.Write(name, Picture24(w, h)); }
+    void WritePicture(const std::string& name, int w = 120, int h = 90) {
+        folder.Write(name, Picture24(w, h));
+    }
     bool Open(const std::string& name) {
         bool chosen = DocViewHarness::Open(name);
         PumpEvents();

@@ -56,7 +56,8 @@ TEST_F(RecordsTest, EditingRecordZeroRewritesItInPlace) {
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{1, 2, 3, 4}));
     Drag({10, 10}, {20, 30});
     Then([](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old") << "preset to the record";
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old")
+            << "preset to the record";
         dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText("new");
         ClickControl(&d, IDOK);
     });

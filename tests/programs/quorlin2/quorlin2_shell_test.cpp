@@ -18,13 +18,16 @@ TEST_F(ShellTest, StartsWithTheResourcesMenusAndAnEnablingFromTheDocument) {
     Start();
     EXPECT_EQ(frame->GetWindowText(), "Untitled - quorlin2");
     EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_EQ(frame->MenuBar()->PopupTitles(), (std::vector<std::string>{"&File", "&Edit", "&Mode", "&Help"}));
+    EXPECT_EQ(frame->MenuBar()->PopupTitles(),
+              (std::vector<std::string>{"&File", "&Edit", "&Mode", "&Help"}));
     using Row = std::pair<std::string, bool>;
-    EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(0)),
-              (std::vector<Row>{{"&Open Picture...\tCtrl+O", true}, {"&Save Hotspot\tCtrl+S", false}, {"-", false},
-                                {"E&xit", true}}));
+    EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(0)), (std::vector<Row>{{"&Open Picture...\tCtrl+O", true},
+                                                                       {"&Save Hotspot\tCtrl+S", false},
+                                                                       {"-", false},
+                                                                       {"E&xit", true}}));
     EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(1)), (std::vector<Row>{{"Edit &Hotspots", false}}));
-    EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(2)), (std::vector<Row>{{"&Define", false}, {"&Test", false}}));
+    EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(2)),
+              (std::vector<Row>{{"&Define", false}, {"&Test", false}}));
     EXPECT_EQ(Items(frame->MenuBar()->OpenPopup(3)), (std::vector<Row>{{"&About quorlin2...", true}}));
     WritePicture("pic.bmp");
     ASSERT_TRUE(Open("pic.bmp"));
@@ -42,9 +45,11 @@ TEST_F(ShellTest, StatusBarShowsReadyAndThePromptOfTheHighlightedItem) {
     EXPECT_EQ(bar->GetItemID(3), ID_INDICATOR_SCRL);
     EXPECT_EQ(StatusText(), "Ready");
     const std::pair<unsigned, const char*> prompts[] = {
-        {ID_FILE_OPEN, "Open a bitmap"}, {ID_MODE_DEFINE, "Switch to \"define hotspot\" mode"},
+        {ID_FILE_OPEN, "Open a bitmap"},
+        {ID_MODE_DEFINE, "Switch to \"define hotspot\" mode"},
         {ID_APP_EXIT, "Quit the application; prompts to save documents"},
-        {ID_FILE_SAVEHOTSPOT, ""}, {ID_MODE_TEST, ""},
+        {ID_FILE_SAVEHOTSPOT, ""},
+        {ID_MODE_TEST, ""},
     };
     const int popupOf[] = {0, 2, 0, 0, 2};
     for (int i = 0; i < 5; ++i) {
@@ -131,7 +136,8 @@ TEST_F(ShellTest, RecentFilesSurviveARestartFourAtMost) {
     app.reset();
     Start();
     std::vector<std::string> want;
-    for (const char* name : {"c.bmp", "e.bmp", "d.bmp", "b.bmp"}) want.push_back((folder.Path() / name).string());
+    for (const char* name : {"c.bmp", "e.bmp", "d.bmp", "b.bmp"})
+        want.push_back((folder.Path() / name).string());
     EXPECT_EQ(app->RecentFiles(), want);
 }
 

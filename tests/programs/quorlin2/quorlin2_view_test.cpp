@@ -57,7 +57,7 @@ TEST_F(ViewTest, HitTestCountsTheLeftAndTopEdgesInAndTheRightAndBottomOut) {
         CPoint p;
         const char* want;
     } rows[] = {
-        {{10, 10}, "A Hit!"}, {{49, 39}, "A Hit!"}, {{10, 39}, "A Hit!"}, {{50, 20}, "A Miss."},
+        {{10, 10}, "A Hit!"},  {{49, 39}, "A Hit!"}, {{10, 39}, "A Hit!"}, {{50, 20}, "A Miss."},
         {{20, 40}, "A Miss."}, {{9, 20}, "A Miss."}, {{20, 9}, "A Miss."},
     };
     for (const auto& row : rows) {
@@ -77,7 +77,8 @@ TEST_F(ViewTest, RectangleDraggedUpAndLeftIsStoredAsDraggedAndNeverHits) {
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{50, 40, 10, 10}));
     EXPECT_EQ(Screen().At(10, 10), Inverted(10, 10));
     ASSERT_TRUE(Choose(ID_MODE_TEST));
-    EXPECT_EQ(Screen().At(10, 10), Shown(10, 10)) << "the outline goes in Test mode whichever way it was dragged";
+    EXPECT_EQ(Screen().At(10, 10), Shown(10, 10))
+        << "the outline goes in Test mode whichever way it was dragged";
     for (CPoint p : {CPoint{10, 10}, CPoint{30, 20}, CPoint{50, 40}}) {
         boxes.Clear();
         SendLButtonDown(view, p, MK_LBUTTON);
@@ -145,7 +146,8 @@ TEST_F(ViewTest, NothingSelectedAfterCancelAndAfterDelete) {
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     Then([](CDialog& d) { ClickControl(&d, IDOK); });  // Edit without a line
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Nothing Selected", "Nothing Selected", "Nothing Selected"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Nothing Selected", "Nothing Selected", "Nothing Selected"}));
     EXPECT_EQ(dialogCaptions.back(), "Select Link to Edit");
 }
 

@@ -85,7 +85,6 @@ struct Quorlin4Test : DocViewHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> 
         ASSERT_TRUE(Open(name));
     }
 
-
     void WritePicture(const std::string& name, int w = 120, int h = 90) {
         folder.Write(name, Picture24(w, h));
     }

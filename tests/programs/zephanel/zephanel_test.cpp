@@ -12,7 +12,9 @@ namespace {
 
 using bmp_test::Bytes;
 
-std::uint32_t Colour(int x, int y) { return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x + y) >> 3 & 0xFF)); }
+std::uint32_t Colour(int x, int y) {
+    return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x + y) >> 3 & 0xFF));
+}
 
 // A picture whose pixel (x, y as shown) tells where it came from.
 Bytes FramePicture(int w, int h, int bitsPerPixel) {
@@ -22,7 +24,8 @@ Bytes FramePicture(int w, int h, int bitsPerPixel) {
     spec.bitsPerPixel = static_cast<std::uint16_t>(bitsPerPixel);
     if (bitsPerPixel == 8) {
         for (int i = 0; i < 256; ++i) spec.table.push_back(Colour(i, 255 - i));
-        spec.bits = bmp_test::PackRows(w, h, 8, false, [](int x, int y) { return static_cast<std::uint32_t>((x / 7 + y / 5) & 0xFF); });
+        spec.bits = bmp_test::PackRows(
+            w, h, 8, false, [](int x, int y) { return static_cast<std::uint32_t>((x / 7 + y / 5) & 0xFF); });
     } else {
         spec.bits = bmp_test::PackRows(w, h, 24, false, Colour);
     }
@@ -56,7 +59,8 @@ struct ZephanelTest : testing::Test {
         const Surface& s = d.ClientSurface();
         for (int y = 0; y < kFrameHeight; y += 4)
             for (int x = 0; x < kFrameWidth; x += 3)
-                ASSERT_EQ(s.At(d.m_frameRect.left + x, d.m_frameRect.top + y), Shown(src.left + x, src.top + y, bitsPerPixel))
+                ASSERT_EQ(s.At(d.m_frameRect.left + x, d.m_frameRect.top + y),
+                          Shown(src.left + x, src.top + y, bitsPerPixel))
                     << d.m_row << "," << d.m_col << " at " << x << "," << y;
     }
     // Ticks until the timer stops; the frames passed on the way.
@@ -82,7 +86,8 @@ TEST(ZephanelFrames, SourceRectangles) {
 TEST_F(ZephanelTest, FrameRectangleIsCentredATwentiethDown) {
     folder.Write(kFramePictureFileName, FramePicture(560, 560, 8));
     Run([](CZephanelDlg& d) {
-        d.SetWindowPos(nullptr, 0, 0, 280 + 2 * kFrameBorder, 180 + kCaptionHeight + 2 * kFrameBorder, SWP_NOMOVE);
+        d.SetWindowPos(nullptr, 0, 0, 280 + 2 * kFrameBorder, 180 + kCaptionHeight + 2 * kFrameBorder,
+                       SWP_NOMOVE);
         d.Invalidate(true);
         PumpEvents();
         EXPECT_EQ(d.m_frameRect, (CRect{77, 9, 203, 142}));
@@ -183,7 +188,8 @@ TEST_F(ZephanelTest, WithoutAPictureBothButtonsStayAndNothingIsDrawn) {
             ClickControl(&d, kForwardButton);
             FireTimer(&d, kFrameTimer);
             PumpEvents();
-            EXPECT_EQ(d.ClientSurface().At(d.ClientSurface().Width() / 2, 20), PixelFromColorRef(d.GetBackgroundColor()));
+            EXPECT_EQ(d.ClientSurface().At(d.ClientSurface().Width() / 2, 20),
+                      PixelFromColorRef(d.GetBackgroundColor()));
         });
         ASSERT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
         EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::uint32_t kIconInk = 0xFF0000FFu;
 
 class PaintingDialog : public CShellDialog {
-public:
+   public:
     void OnPaint() override {
         if (PaintIconIfMinimised()) return;
         ++normalPaints;
@@ -35,7 +35,8 @@ TEST_F(ShellTest, MinimisedIconIsCentredInTheClientArea) {
     PaintingDialog dlg;
     ASSERT_TRUE(dlg.CreateFromTemplate());
     dlg.ShowWindow(SW_SHOW);
-    dlg.SetWindowPos(nullptr, 0, 0, 36 + 2 * kFrameBorder, 40 + kCaptionHeight + 2 * kFrameBorder, SWP_NOMOVE);
+    dlg.SetWindowPos(nullptr, 0, 0, 36 + 2 * kFrameBorder, 40 + kCaptionHeight + 2 * kFrameBorder,
+                     SWP_NOMOVE);
     dlg.ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(dlg.IsIconic());
     dlg.Invalidate(true);

@@ -50,20 +50,19 @@ TEST_P(Queries, CountTableAndBits) {
     MemUnlock(dib.handle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, Queries,
-    testing::Values(QueryRow{"used20", Picture(40, 8, 20, 20), 20, 80, 120},
-                    QueryRow{"true_colour", Picture(40, 24, 0, 0), 0, 0, 40},
-                    QueryRow{"true_colour_hint", Picture(40, 24, 20, 20), 20, 80, 120},
-                    QueryRow{"core_8bpp", Picture(12, 8, 0, 256), 256, 768, 12 + 768},
-                    QueryRow{"core_1bpp", Picture(12, 1, 0, 2), 2, 6, 18},
-                    QueryRow{"info_4bpp", Picture(40, 4, 0, 16), 16, 64, 104},
-                    QueryRow{"v4_8bpp", Picture(108, 8, 0, 256), 256, 1024, 108 + 1024},
-                    QueryRow{"v5_4bpp_used3", Picture(124, 4, 3, 3), 3, 12, 136},
-                    QueryRow{"fields40", Picture(40, 16, 0, 0, 3), 0, 0, 52},
-                    QueryRow{"fields40_hint", Picture(40, 16, 2, 2, 3), 2, 8, 60},
-                    QueryRow{"fields_v3", Picture(56, 16, 0, 0, 3), 0, 0, 56}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, Queries,
+                         testing::Values(QueryRow{"used20", Picture(40, 8, 20, 20), 20, 80, 120},
+                                         QueryRow{"true_colour", Picture(40, 24, 0, 0), 0, 0, 40},
+                                         QueryRow{"true_colour_hint", Picture(40, 24, 20, 20), 20, 80, 120},
+                                         QueryRow{"core_8bpp", Picture(12, 8, 0, 256), 256, 768, 12 + 768},
+                                         QueryRow{"core_1bpp", Picture(12, 1, 0, 2), 2, 6, 18},
+                                         QueryRow{"info_4bpp", Picture(40, 4, 0, 16), 16, 64, 104},
+                                         QueryRow{"v4_8bpp", Picture(108, 8, 0, 256), 256, 1024, 108 + 1024},
+                                         QueryRow{"v5_4bpp_used3", Picture(124, 4, 3, 3), 3, 12, 136},
+                                         QueryRow{"fields40", Picture(40, 16, 0, 0, 3), 0, 0, 52},
+                                         QueryRow{"fields40_hint", Picture(40, 16, 2, 2, 3), 2, 8, 60},
+                                         QueryRow{"fields_v3", Picture(56, 16, 0, 0, 3), 0, 0, 56}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DibPixelHeight, TopDownPictureReportsItsHeightAsShown) {
     BmpSpec s = Picture(40, 24, 0, 0);

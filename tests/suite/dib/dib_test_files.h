@@ -12,7 +12,7 @@
 namespace dib_test {
 
 class TempBmp {
-public:
+   public:
     explicit TempBmp(const bmp_test::Bytes& bytes) {
         char name[] = "/tmp/dib_test_XXXXXX";
         const int fd = mkstemp(name);
@@ -26,7 +26,7 @@ public:
     ~TempBmp() { std::remove(m_path.c_str()); }
     const std::string& Path() const { return m_path; }
 
-private:
+   private:
     std::string m_path;
 };
 

@@ -1,10 +1,11 @@
+#include "suite/linkdialogs/record_file.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <vector>
 
 #include "suite/linkdialogs/link_list.h"
-#include "suite/linkdialogs/record_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,8 +1,8 @@
+#include "suite/linkdialogs/record_text.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "suite/linkdialogs/record_text.h"
 
 namespace {
 
