@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/ui/message_box.h"
+#include "suite/linkdialogs/open_link_file.h"
 #include "suite/linkdialogs/record_text.h"
 
 CQuorlin2Doc::CQuorlin2Doc() { OpenLinkFile(); }
@@ -10,16 +11,7 @@ CQuorlin2Doc::CQuorlin2Doc() { OpenLinkFile(); }
 CQuorlin2Doc::~CQuorlin2Doc() = default;
 
 void CQuorlin2Doc::OpenLinkFile() {
-    CFileException error;
-    if (!m_file.Open(kLinkFileName, &error)) {
-        // The picture side still works; saving and editing stay off.
-        std::string why = error.m_cause == CFileException::sharingViolation
-                              ? std::string("The hotspot file \"") + kLinkFileName +
-                                    "\" is in use by another copy of the program."
-                              : error.GetErrorMessage();
-        AfxMessageBox(why + "\nHotspots cannot be saved or edited.", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+    if (!OpenLinkFileOrReport(m_file, kLinkFileName)) return;
     try {
         m_bHasRecords = m_file.RecordCount() > 0;
     } catch (const CFileException&) {

@@ -1,21 +1,13 @@
 #include "quorlin4_doc.h"
 
 #include "platform/ui/message_box.h"
+#include "suite/linkdialogs/open_link_file.h"
 
 CQuorlin4Doc::CQuorlin4Doc() { OpenLinkFile(); }
 
 CQuorlin4Doc::~CQuorlin4Doc() = default;
 
-void CQuorlin4Doc::OpenLinkFile() {
-    CFileException error;
-    if (m_file.Open(kLinkFileName, &error)) return;
-    // The picture side still works; saving and editing stay off.
-    std::string why = error.m_cause == CFileException::sharingViolation
-                          ? std::string("The hotspot file \"") + kLinkFileName +
-                                "\" is in use by another copy of the program."
-                          : error.GetErrorMessage();
-    AfxMessageBox(why + "\nHotspots cannot be saved or edited.", MB_OK | MB_ICONEXCLAMATION);
-}
+void CQuorlin4Doc::OpenLinkFile() { OpenLinkFileOrReport(m_file, kLinkFileName); }
 
 void CQuorlin4Doc::ResetCurrentHotspot() {
     m_current = PolygonHotspotRecord{};
