@@ -7,6 +7,7 @@
 #include "platform/ui/test_seams.h"
 #include "programs/morvist/morvist_app.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/dialog_program_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -203,19 +204,9 @@ TEST_F(MorvistTest, WithoutItsNewPictureTheFirstStillShowsAndNothingMoves) {
 
 TEST_F(MorvistTest, EnterAndEscEndTheProgram) {
     folder.Write(kNewPictureFileName, NewPicture(64, 48, 8));
-    for (unsigned key : {unsigned(VK_RETURN), unsigned(VK_ESCAPE)}) {
-        bool ended = false;
-        auto previous = SetModalDialogRunner([&](CDialog& d) {
-            SendKey(&d, key);
-            ended = d.IsEnded();
-            EXPECT_EQ(static_cast<CMorvistDlg&>(d).m_dissolveStep, 0) << "Enter and Esc are no dissolve keys";
-            return -2;
-        });
-        CMorvistApp app;
-        EXPECT_FALSE(app.InitInstance());
-        EXPECT_TRUE(ended);
-        SetModalDialogRunner(previous);
-    }
+    ExpectEnterAndEscEndTheProgram<CMorvistApp>({}, [](CDialog& d) {
+        EXPECT_EQ(static_cast<CMorvistDlg&>(d).m_dissolveStep, 0) << "Enter and Esc are no dissolve keys";
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/test_seams.h"
 #include "programs/orbeline/orbeline_app.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/dialog_program_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -180,18 +181,7 @@ TEST_F(OrbelineTest, UnusablePicturesLeaveTheTemplateSizeAndSaySo) {
 
 TEST_F(OrbelineTest, EnterAndEscEndTheProgram) {
     WritePicture(Picture8(32, 20));
-    for (unsigned key : {unsigned(VK_RETURN), unsigned(VK_ESCAPE)}) {
-        bool ended = false;
-        auto previous = SetModalDialogRunner([&](CDialog& d) {
-            SendKey(&d, key);
-            ended = d.IsEnded();
-            return -2;
-        });
-        COrbelineApp app;
-        EXPECT_FALSE(app.InitInstance());
-        EXPECT_TRUE(ended);
-        SetModalDialogRunner(previous);
-    }
+    ExpectEnterAndEscEndTheProgram<COrbelineApp>();
 }
 
 }  // namespace

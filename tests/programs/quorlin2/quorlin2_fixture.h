@@ -22,7 +22,7 @@
 #include "programs/quorlin2/quorlin2_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
 #include "tests/support/bmp_writer.h"
-#include "tests/support/docview_harness.h"
+#include "tests/support/hotspot_editor_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace q2test {
@@ -57,14 +57,14 @@ inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
     return b;
 }
 
-struct Quorlin2Test : DocViewHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
+struct Quorlin2Test : HotspotEditorHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
     static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
 
     void WritePicture(const std::string& name, int w = 120, int h = 90) {
         folder.Write(name, Picture24(w, h));
     }
     bool Open(const std::string& name) {
-        bool chosen = DocViewHarness::Open(name);
+        bool chosen = HotspotEditorHarness::Open(name);
         PumpEvents();
         return chosen;
     }
@@ -75,27 +75,12 @@ struct Quorlin2Test : DocViewHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> 
         SendLButtonUp(view, to);
     }
 
-    void ThenLinkText(const std::string& text) {
-        Then([text](CDialog& d) {
-            dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
-            ClickControl(&d, IDOK);
-        });
-    }
-    void ThenPickLine(int line, unsigned button = IDOK) {
-        Then([line, button](CDialog& d) {
-            dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()))->SetCurSel(line);
-            ClickControl(&d, button);
-        });
-    }
     void SaveHotspot(const std::string& link) {
         ThenLinkText(link);
         ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
     }
 
-    Bytes DataFile() const {
-        std::ifstream in(folder.Path() / kLinkFileName, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    Bytes DataFile() const { return FileBytes(kLinkFileName); }
     void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
     std::string StatusText() const { return frame->GetMessageBar()->GetPaneText(0); }
 };

@@ -1,10 +1,8 @@
 // "IMAGLINK.DAT" byte by byte after what the user does.
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "platform/core/file.h"
 #include "quorlin2_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace q2test {
 namespace {
@@ -190,14 +188,11 @@ TEST_F(RecordsTest, UnusableFileIsReportedAtStartAndThePictureSideStillWorks) {
 TEST_F(RecordsTest, FailedWriteKeepsTheCurrentHotspot) {
     StartWithPicture();
     Drag({10, 10}, {20, 20});
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 100;  // less than one record
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    SaveHotspot("kept");
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit limit(100);  // less than one record
+        ASSERT_TRUE(limit.IsSet());
+        SaveHotspot("kept");
+    }
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, 20, 20}));

@@ -11,7 +11,7 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/test_seams.h"
 #include "programs/quorlin3/quorlin3_app.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/docview_harness.h"
 
 namespace {
 
@@ -22,29 +22,12 @@ const Pixel kBlack = PixelFromRgb(0, 0, 0);
 const char* const kThreePoints = "You must define at least 3 points before completing the polygon.";
 const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
 
-struct Quorlin3Test : testing::Test {
+struct Quorlin3Test : DocViewHarness<CQuorlin3App, CQuorlin3View, CQuorlin3Doc> {
     static void SetUpTestSuite() { RegisterQuorlin3Resources(); }
     void SetUp() override {
-        SetProfileFolder((folder.Path() / "profile").string());
-        app = std::make_unique<CQuorlin3App>();
-        ASSERT_TRUE(app->InitInstance());
-        frame = AfxGetMainFrame();
-        ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CQuorlin3View*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        doc = view->GetDocument();
-        PumpEvents();
+        DocViewHarness::SetUp();
+        Start();
     }
-    void TearDown() override {
-        app->ExitInstance();
-        app.reset();
-    }
-    bool Choose(unsigned id) {
-        bool chosen = frame->MenuBar()->ChooseItem(id);
-        PumpEvents();
-        return chosen;
-    }
-    bool Enabled(unsigned id) { return frame->IsCommandEnabled(id); }
     void Click(CPoint p) {
         SendMouseMove(view, p);
         SendLButtonDown(view, p, MK_LBUTTON);
@@ -64,20 +47,12 @@ struct Quorlin3Test : testing::Test {
         Click(p);
         return boxes.Texts();
     }
-    const Surface& Screen() const { return view->ClientSurface(); }
     bool AllWhite(int w, int h) const {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (Screen().At(x, y) != kWhite) return false;
         return true;
     }
-
-    TempFolder folder;
-    MessageBoxRecorder boxes;
-    std::unique_ptr<CQuorlin3App> app;
-    CFrameWnd* frame = nullptr;
-    CQuorlin3View* view = nullptr;
-    CQuorlin3Doc* doc = nullptr;
 };
 
 TEST_F(Quorlin3Test, WindowHasItsMenusStatusBarAndNoWayToTheAboutBox) {

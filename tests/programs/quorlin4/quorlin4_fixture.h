@@ -21,7 +21,7 @@
 #include "programs/quorlin4/quorlin4_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
 #include "tests/support/bmp_writer.h"
-#include "tests/support/docview_harness.h"
+#include "tests/support/hotspot_editor_harness.h"
 #include "tests/support/temp_folder.h"
 
 namespace q4test {
@@ -76,7 +76,7 @@ inline Bytes RecordAt(const Bytes& file, std::size_t n) {
 // A square with axis-parallel edges, so that its pixels are easy to name.
 inline const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
 
-struct Quorlin4Test : DocViewHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> {
+struct Quorlin4Test : HotspotEditorHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> {
     static void SetUpTestSuite() { RegisterQuorlin4Resources(); }
 
     void StartWithPicture(const std::string& name = "pic.bmp") {
@@ -107,18 +107,6 @@ struct Quorlin4Test : DocViewHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> 
         RightClick(points.back());
     }
 
-    void ThenLinkText(const std::string& text) {
-        Then([text](CDialog& d) {
-            dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
-            ClickControl(&d, IDOK);
-        });
-    }
-    void ThenPickLine(int line, unsigned button = IDOK) {
-        Then([line, button](CDialog& d) {
-            dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()))->SetCurSel(line);
-            ClickControl(&d, button);
-        });
-    }
     void SaveHotspot(const std::string& link) {
         ThenLinkText(link);
         ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
@@ -134,10 +122,7 @@ struct Quorlin4Test : DocViewHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> 
         return lines;
     }
 
-    Bytes DataFile() const {
-        std::ifstream in(folder.Path() / kLinkFileName, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    Bytes DataFile() const { return FileBytes(kLinkFileName); }
     void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
     Points CurrentPoints() const {
         return Points(doc->m_current.points.begin(),

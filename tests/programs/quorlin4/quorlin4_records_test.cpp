@@ -1,11 +1,10 @@
 // "POLYHOTS.DAT" byte by byte after what the user does.
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 
 #include "platform/core/file.h"
 #include "quorlin4_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace q4test {
 namespace {
@@ -257,14 +256,11 @@ TEST_F(RecordsTest, AFailedWriteKeepsTheCurrentHotspot) {
     StartWithPicture();
     EnterPolygon(kSquare);
     const Surface closed = Screen();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 100;  // less than one record
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    SaveHotspot("kept");
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+        FileSizeLimit limit(100);  // less than one record
+        ASSERT_TRUE(limit.IsSet());
+        SaveHotspot("kept");
+    }
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
     EXPECT_EQ(CurrentPoints(), kSquare);

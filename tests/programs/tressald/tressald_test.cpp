@@ -3,6 +3,7 @@
 #include "platform/ui/metrics.h"
 #include "platform/ui/test_seams.h"
 #include "programs/tressald/tressald_app.h"
+#include "tests/support/dialog_program_checks.h"
 
 namespace {
 
@@ -78,19 +79,8 @@ TEST_F(TressaldTest, DestroyDeletesTheBars) {
 
 TEST(TressaldProgram, EnterAndEscEndIt) {
     RegisterTressaldResources();
-    for (unsigned key : {unsigned(VK_RETURN), unsigned(VK_ESCAPE)}) {
-        bool ended = false;
-        auto previous = SetModalDialogRunner([&](CDialog& d) {
-            ClickControl(&d, kFirstBarId);  // the focus on a bar takes nothing away
-            SendKey(&d, key);
-            ended = d.IsEnded();
-            return -2;
-        });
-        CTressaldApp app;
-        EXPECT_FALSE(app.InitInstance());
-        EXPECT_TRUE(ended);
-        SetModalDialogRunner(previous);
-    }
+    // The focus on a bar takes nothing away.
+    ExpectEnterAndEscEndTheProgram<CTressaldApp>([](CDialog& d) { ClickControl(&d, kFirstBarId); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/test_seams.h"
 #include "programs/zephanel/zephanel_app.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/dialog_program_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -198,18 +199,7 @@ TEST_F(ZephanelTest, WithoutAPictureBothButtonsStayAndNothingIsDrawn) {
 
 TEST_F(ZephanelTest, EnterAndEscEndTheProgram) {
     folder.Write(kFramePictureFileName, FramePicture(560, 560, 8));
-    for (unsigned key : {unsigned(VK_RETURN), unsigned(VK_ESCAPE)}) {
-        bool ended = false;
-        auto previous = SetModalDialogRunner([&](CDialog& d) {
-            SendKey(&d, key);
-            ended = d.IsEnded();
-            return -2;
-        });
-        CZephanelApp app;
-        EXPECT_FALSE(app.InitInstance());
-        EXPECT_TRUE(ended);
-        SetModalDialogRunner(previous);
-    }
+    ExpectEnterAndEscEndTheProgram<CZephanelApp>();
 }
 
 }  // namespace
