@@ -22,6 +22,21 @@ void CButton::Click() {
     if (auto* button = qobject_cast<QPushButton*>(Widget())) button->click();
 }
 
+unsigned CButton::Mnemonic() const {
+    auto* button = qobject_cast<QPushButton*>(Widget());
+    if (!button) return 0;
+    const QString text = button->text();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper().unicode();
+    }
+    return 0;
+}
+
 bool CStatic::CreateText(const std::string& text, const CRect& rect, CWnd* parent, unsigned id) {
     if (IsWindow() || !parent || !parent->Widget()) return false;
     auto* label = new QLabel(QString::fromStdString(text), parent->Widget());

@@ -10,6 +10,8 @@ class CButton : public CWnd {
                 unsigned id);
     // What a click with the mouse (or Space on the focused button) does.
     void Click();
+    // The letter after '&' in the caption, in capitals; 0 when none.
+    unsigned Mnemonic() const;
 };
 
 // A static control: text or the program's icon, drawn by the platform.

@@ -99,6 +99,7 @@ enum WindowStyle : unsigned long {
     WS_CAPTION = 0x00C00000,
     WS_SYSMENU = 0x00080000,
     DS_MODALFRAME = 0x80,
+    DS_CENTER = 0x0800,
     DS_SETFONT = 0x40,
     BS_PUSHBUTTON = 0x0,
     BS_DEFPUSHBUTTON = 0x1,

@@ -5,8 +5,10 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app.h"
 #include "button.h"
 #include "data_exchange.h"
+#include "dialog_keys.h"
 #include "dialog_template.h"
 #include "edit.h"
 #include "list_box.h"
@@ -46,6 +48,7 @@ CDialog::~CDialog() {
 bool CDialog::CreateFromTemplate() {
     const DialogTemplate* t = FindDialogTemplate(m_templateId);
     if (!t || IsWindow()) return false;
+    m_keyFilter = nullptr;  // went with the previous window
     m_style = t->style;
     CSize client{DialogUnitsToPixelsX(t->cx), DialogUnitsToPixelsY(t->cy)};
     if (!CreateTopLevel(t->caption, client, true)) return false;
@@ -54,10 +57,39 @@ bool CDialog::CreateFromTemplate() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, t->fontPoints * 4 / 3));
     Widget()->setFont(font);
-    SetWindowPos(nullptr, DialogUnitsToPixelsX(t->x), DialogUnitsToPixelsY(t->y), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
+    // Owned: the window system keeps it above its owner.
+    if (CWnd* owner = GetOwner(); owner && owner->Widget())
+        Widget()->setParent(owner->Widget(), Widget()->windowFlags());
+    PlaceFromTemplate(*t);
     CreateControls(*t);
     return true;
+}
+
+CWnd* CDialog::GetOwner() const {
+    CWnd* owner = m_pParentWnd;
+    while (owner && owner->GetParent()) owner = owner->GetParent();
+    if (!owner && AfxGetApp()) owner = AfxGetApp()->m_pMainWnd;
+    return owner == this ? nullptr : owner;
+}
+
+// The template's position counts from the owner's client area, else from
+// the screen's corner.
+void CDialog::PlaceFromTemplate(const DialogTemplate& t) {
+    CRect outer;
+    GetWindowRect(&outer);
+    CPoint at{DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y)};
+    if (CWnd* owner = GetOwner(); owner && owner->IsWindow()) {
+        CPoint origin = owner->ClientOriginOnScreen();
+        at = {origin.x + at.x, origin.y + at.y};
+    }
+    at = KeepOnScreen(at, {outer.Width(), outer.Height()});
+    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (t.style & DS_CENTER) CenterWindow();
+}
+
+void CDialog::ControlAttached(QWidget* control) {
+    if (!m_keyFilter) m_keyFilter = new DialogKeyFilter(this, Widget());
+    control->installEventFilter(m_keyFilter);
 }
 
 void CDialog::CreateControls(const DialogTemplate& t) {
@@ -103,8 +135,10 @@ int CDialog::DoModal() {
     m_ended = false;
     m_result = -1;
     if (!CreateFromTemplate()) return -1;
-    OnInitDialog();
+    bool platformSetsFocus = OnInitDialog();
+    if (!m_ended && IsWindow()) Widget()->setWindowModality(Qt::ApplicationModal);
     if (!m_ended && (m_style & WS_VISIBLE) && IsWindow()) ShowWindow(SW_SHOW);
+    if (!m_ended && platformSetsFocus && IsWindow()) SetInitialFocus();
     if (!m_ended) {
         if (runner()) {
             int answer = runner()(*this);
@@ -156,9 +190,43 @@ bool CDialog::OnCommand(unsigned id) {
 
 // The dialog manager takes Enter and Esc before the dialog sees them.
 bool CDialog::PreTranslateKeyDown(unsigned nChar) {
-    if (nChar == VK_RETURN) return OnCommand(IDOK), true;
+    if (nChar == VK_RETURN) return PressDefaultButton(), true;
     if (nChar == VK_ESCAPE) return OnCommand(IDCANCEL), true;
     return false;
+}
+
+unsigned CDialog::DefaultButtonId() const {
+    for (CWnd* child : Children())
+        if (dynamic_cast<CButton*>(child) && (child->GetStyle() & BS_DEFPUSHBUTTON)) return child->GetDlgCtrlID();
+    return IDOK;
+}
+
+void CDialog::PressDefaultButton() {
+    unsigned id = DefaultButtonId();
+    if (CWnd* button = GetDlgItem(id); button && !button->IsWindowEnabled()) return;
+    OnCommand(id);
+}
+
+bool CDialog::PressMnemonic(unsigned letter) {
+    for (CWnd* child : Children()) {
+        auto* button = dynamic_cast<CButton*>(child);
+        if (button && button->IsWindowEnabled() && button->IsWindowVisible() && button->Mnemonic() == letter) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDialog::SetInitialFocus() {
+    for (CWnd* child : Children()) {
+        if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled() && child->Widget() &&
+            !child->Widget()->isHidden()) {
+            child->SetFocus();
+            return;
+        }
+    }
+    SetFocus();
 }
 
 void CDialog::OnClose() { OnCommand(IDCANCEL); }

@@ -8,6 +8,7 @@
 #include "wnd.h"
 
 class CDataExchange;
+class QObject;
 struct DialogTemplate;
 
 class CDialog : public CWnd {
@@ -37,6 +38,15 @@ class CDialog : public CWnd {
     bool OnCommand(unsigned id) override;
     bool PreTranslateKeyDown(unsigned nChar) override;
     void OnClose() override;
+    // The parent's top-level window, else the program's main window.
+    CWnd* GetOwner() const override;
+
+    // What Enter means when no push button has the focus: the default
+    // button's command, unless that button is disabled.
+    void PressDefaultButton();
+    // The enabled push button whose mnemonic is `letter` is pressed; false
+    // when there is none.
+    bool PressMnemonic(unsigned letter);
 
     // Builds the window and its controls without running it: the first half
     // of DoModal, for programs that drive a dialog themselves.
@@ -45,13 +55,22 @@ class CDialog : public CWnd {
    protected:
     CWnd* m_pParentWnd;
 
+   protected:
+    void ControlAttached(QWidget* control) override;
+
    private:
     void CreateControls(const DialogTemplate& t);
+    void PlaceFromTemplate(const DialogTemplate& t);
+    // The first enabled, visible tab stop in creation order; else the
+    // dialog itself.
+    void SetInitialFocus();
+    unsigned DefaultButtonId() const;
 
     unsigned m_templateId;
     bool m_ended = false;
     int m_result = -1;
     std::vector<std::unique_ptr<CWnd>> m_templateControls;
+    QObject* m_keyFilter = nullptr;  // owned by the dialog's widget
 };
 
 // The seam between a modal dialog and the person using it. The runner gets

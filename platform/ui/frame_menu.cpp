@@ -1,12 +1,16 @@
 #include "frame_menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app.h"
 #include "cmd_target.h"
 #include "frame_wnd.h"
+#include "window_widget.h"
 
 namespace {
 constexpr const char* kIdProperty = "commandId";
@@ -25,7 +29,7 @@ void FillRecentFiles(QMenu* menu, QAction* placeholder, CFrameWnd* frame) {
         auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i])), menu);
         unsigned id = ID_FILE_MRU_FILE1 + i;
         a->setProperty(kIdProperty, id);
-        QObject::connect(a, &QAction::triggered, [frame, id] { frame->OnCommand(id); });
+        QObject::connect(a, &QAction::triggered, [frame, id] { frame->PostCommand(id); });
         menu->insertAction(placeholder, a);
     }
 }
@@ -65,7 +69,8 @@ struct FrameMenuBar::Impl {
             a->setProperty(kIdProperty, item.id);
             unsigned id = item.id;
             CFrameWnd* f = frame;
-            QObject::connect(a, &QAction::triggered, [f, id] { f->OnCommand(id); });
+            // The command comes after the menu has closed, as a posted message.
+            QObject::connect(a, &QAction::triggered, [f, id] { f->PostCommand(id); });
             if (item.id == ID_FILE_MRU_FILE1) placeholder = a;
         }
         if (placeholder)
@@ -157,5 +162,18 @@ bool FrameMenuBar::ChooseItem(unsigned id) {
     // The popup closes before the command runs, as it does under the mouse.
     emit owner->aboutToHide();
     a->trigger();
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    return true;
+}
+
+bool FrameMenuBar::PressKeyInPopup(int index, unsigned virtualKey) {
+    if (index < 0 || index >= static_cast<int>(m->popups.size())) return false;
+    QMenu* menu = m->popups[index];
+    m->bar->setActiveAction(menu->menuAction());
+    if (QApplication::activePopupWidget() != menu) return false;
+    const int key = QtKeyFromVirtualKey(virtualKey);
+    const QString text = virtualKey >= 'A' && virtualKey <= 'Z' ? QString(QChar(virtualKey)).toLower() : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(menu, &press);
     return true;
 }

@@ -35,6 +35,10 @@ class FrameMenuBar {
     bool HighlightItem(int index, unsigned id);
     void ClosePopup(int index);
     bool ChooseItem(unsigned id);
+    // Opens popup `index` as the menu bar does and delivers a key press to
+    // the open popup (a mnemonic letter chooses its item); false when the
+    // popup did not open.
+    bool PressKeyInPopup(int index, unsigned virtualKey);
 
    private:
     struct Impl;

@@ -83,6 +83,12 @@ void CFrameWnd::SetMessageText(const std::string& text) {
 
 int CFrameWnd::MenuBarHeight() const { return m_menuBar ? m_menuBar->Height() : 0; }
 
+// The menu bar is part of the frame, not of what its dialogs are placed in.
+CPoint CFrameWnd::ClientOriginOnScreen() const {
+    CPoint p = CWnd::ClientOriginOnScreen();
+    return {p.x, p.y + MenuBarHeight()};
+}
+
 bool CFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui) {
     if (m_pView && m_pView->OnCmdMsg(id, ui)) return true;
     if (CDocument* doc = GetActiveDocument(); doc && doc->OnCmdMsg(id, ui)) return true;
@@ -90,7 +96,7 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui) {
         if (ui)
             ui->Enable(true);
         else
-            OnClose();
+            PostClose();
         return true;
     }
     if (id == ID_VIEW_STATUS_BAR && GetMessageBar()) {
@@ -165,7 +171,8 @@ void CFrameWnd::OnDestroy() {
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
-        // The main window gone, the program ends.
-        QCoreApplication::quit();
+        // The main window gone, the program ends. Not quit(): that asks every
+        // window to close again, and ours answer through the event loop.
+        QCoreApplication::exit(0);
     }
 }

@@ -63,6 +63,7 @@ class CFrameWnd : public CWnd, public CCmdTarget {
     FrameMenuBar* MenuBar() const { return m_menuBar.get(); }
     // The height the menu bar takes at the top of the frame.
     int MenuBarHeight() const;
+    CPoint ClientOriginOnScreen() const override;
 
    protected:
     std::unique_ptr<CView> m_pView;

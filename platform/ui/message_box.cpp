@@ -1,7 +1,10 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "app.h"
 #include "wnd.h"
@@ -27,10 +30,31 @@ QMessageBox::Icon IconFor(unsigned type) {
     }
 }
 
+// Room for the caption and the title bar's buttons beside it.
+constexpr int kCaptionButtonsWidth = 96;
+
+// The box is laid out by its text and buttons; a spacer as wide as the
+// caption keeps a long caption from being cut off.
+void FitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kCaptionButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// A box without an owner of its own belongs to the main window, as the
+// classic framework's boxes do, so that it stays above it.
+QWidget* OwnerWidget(const MessageBoxRequest& request) {
+    if (request.owner) return request.owner->Widget();
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+}
+
 int ShowWithQt(const MessageBoxRequest& request) {
-    QWidget* parent = request.owner ? request.owner->Widget() : nullptr;
     QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text), QMessageBox::NoButton, parent);
+                    QString::fromStdString(request.text), QMessageBox::NoButton, OwnerWidget(request));
+    FitCaption(box);
     struct Choice {
         QMessageBox::StandardButton button;
         int result;

@@ -92,6 +92,8 @@ void SendClose(CWnd* wnd) {
     if (!wnd || !wnd->Widget()) return;
     QCloseEvent e;
     QCoreApplication::sendEvent(wnd->Widget(), &e);
+    // The window acts on it from the event loop, after the event.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 bool FireTimer(CWnd* wnd, unsigned id) {

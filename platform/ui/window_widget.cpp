@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "key_lock_state.h"
 #include "menu_resource.h"
@@ -94,6 +95,11 @@ static unsigned AcceleratorModifiers(Qt::KeyboardModifiers m) {
     return flags;
 }
 
+// Alt, Alt with a key and F10 belong to the menu and the window system.
+static bool IsSystemKey(unsigned vk, Qt::KeyboardModifiers m) {
+    return vk == VK_MENU || vk == VK_F1 + 9 || (m & Qt::AltModifier);
+}
+
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
     if (!m_owner) return;
     unsigned vk = VirtualKeyFromQt(e->key());
@@ -104,6 +110,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
         for (CWnd* w = m_owner; w; w = w->GetParent())
             if (w->TranslateAccelerator(vk, modifiers)) return;
     }
+    if (IsSystemKey(vk, e->modifiers())) return e->ignore();
     if (vk && m_owner->PreTranslateKeyDown(vk)) return;
     if (vk) m_owner->OnKeyDown(vk, 1, e->isAutoRepeat() ? 0x4000 : 0);
     const QString text = e->text();
@@ -114,13 +121,43 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
 void WindowWidget::keyReleaseEvent(QKeyEvent* e) {
     if (!m_owner) return;
     unsigned vk = VirtualKeyFromQt(e->key());
+    if (IsSystemKey(vk, e->modifiers())) return e->ignore();
     if (vk) m_owner->OnKeyUp(vk, 1, 0xC000);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
-    // The window decides: dialogs end with Cancel, frames ask their document.
+    // The window decides, after this event: dialogs end with Cancel, frames
+    // ask their document and may destroy this widget.
     e->ignore();
-    if (m_owner) m_owner->OnClose();
+    if (m_owner) m_owner->PostClose();
+}
+
+void WindowWidget::showEvent(QShowEvent*) {
+    if (!m_owner) return;
+    if (isWindow() && windowHandle()) {
+        if (m_watchedWindow != windowHandle()) windowHandle()->installEventFilter(this);
+        m_watchedWindow = windowHandle();
+        m_exposedOnce = false;
+    }
+    m_owner->Shown();
+}
+
+// The first exposure after showing is the one the show already painted;
+// every later one uncovers what another window or the minimised state hid.
+bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != m_watchedWindow || e->type() != QEvent::Expose || !m_owner) return false;
+    auto* window = static_cast<QWindow*>(watched);
+    if (!window->isExposed()) return false;
+    if (!m_exposedOnce) {
+        m_exposedOnce = true;
+        return false;
+    }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const QRect r = static_cast<QExposeEvent*>(e)->region().boundingRect();
+#pragma GCC diagnostic pop
+    m_owner->Exposed({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    return false;
 }
 
 unsigned MouseFlagsFromQt(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {

@@ -27,9 +27,14 @@ class WindowWidget : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
    private:
     CWnd* m_owner;
+    // The window system's own window, watched for exposure once it exists.
+    QObject* m_watchedWindow = nullptr;
+    bool m_exposedOnce = false;
 };
 
 // Translations shared by the widget and the test seams.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -21,7 +22,10 @@ struct TimerSet {
 
 namespace {
 CWnd* g_capture = nullptr;
-}
+
+// The classic minimum tracking size: a caption with its buttons.
+constexpr CSize kMinTrackSize{112, 27};
+}  // namespace
 
 CWnd::CWnd() : m_timers(std::make_unique<TimerSet>()) {}
 
@@ -45,12 +49,12 @@ bool CWnd::CreateTopLevel(const std::string& caption, CSize clientSize, bool dia
                     : Qt::Window;
     m_widget->setWindowFlags(flags);
     m_widget->setWindowTitle(QString::fromStdString(caption));
+    clientSize = BoundedClientSize(clientSize);
     m_surface = Surface(clientSize.cx, clientSize.cy, PixelFromColorRef(m_background));
     if (dialogFrame)
         m_widget->setFixedSize(clientSize.cx, clientSize.cy);
     else
         m_widget->resize(clientSize.cx, clientSize.cy);
-    QObject::connect(m_widget, &QObject::destroyed, [] {});
     Invalidate(true);
     return true;
 }
@@ -79,8 +83,13 @@ void CWnd::AttachControlWidget(QWidget* widget, CWnd* parent, unsigned id, unsig
     parent->AddChild(this);
     QObject::connect(widget, &QObject::destroyed, [this] { m_qwidget = nullptr; });
     widget->setEnabled(!(style & WS_DISABLED));
+    // Only tab stops are reached with Tab; a click still focuses a control.
+    if (!(style & WS_TABSTOP) && (widget->focusPolicy() & Qt::TabFocus)) widget->setFocusPolicy(Qt::ClickFocus);
+    parent->ControlAttached(widget);
     if (style & WS_VISIBLE) widget->show();
 }
+
+void CWnd::ControlAttached(QWidget*) {}
 
 void CWnd::AddChild(CWnd* child) { m_children.push_back(child); }
 
@@ -159,9 +168,32 @@ void CWnd::UpdateWindow() {
     if (HasPendingPaint()) DispatchPaint();
 }
 
+void CWnd::PostCall(std::function<void()> call) {
+    if (!m_qwidget) return;
+    QPointer<QWidget> alive(m_qwidget);
+    // Delivered to the application object, not to a widget that the call
+    // may destroy; the window's widget dies with the window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [alive, call = std::move(call)] {
+            if (alive) call();
+        },
+        Qt::QueuedConnection);
+}
+
+void CWnd::PostClose() {
+    PostCall([this] { OnClose(); });
+}
+
+void CWnd::PostCommand(unsigned id) {
+    PostCall([this, id] { OnCommand(id); });
+}
+
 void CWnd::DispatchPaint() {
     m_paintScheduled = false;
     if (m_invalid.IsRectEmpty() || !m_qwidget) return;
+    // Kept for the paint that showing the window brings.
+    if (!m_qwidget->isVisible()) return;
     OnPaint();
     // A handler that never began a paint must not be asked again and again.
     m_invalid = {};
@@ -174,6 +206,21 @@ CRect CWnd::TakeInvalidRect(bool* erase) {
     m_invalid = {};
     m_eraseRequested = false;
     return r;
+}
+
+void CWnd::Shown() { Invalidate(true); }
+
+void CWnd::Exposed(const CRect& rect) {
+    if (!m_qwidget || !m_qwidget->isVisible()) return;
+    InvalidateRect(&rect, true);
+    for (CWnd* child : m_children) {
+        if (!child->m_widget) continue;  // controls are drawn by the platform
+        QPoint origin = child->m_qwidget->mapTo(m_qwidget, QPoint(0, 0));
+        CRect part = rect.Intersect({origin.x(), origin.y(), origin.x() + child->m_surface.Width(),
+                                     origin.y() + child->m_surface.Height()});
+        if (part.IsRectEmpty()) continue;
+        child->Exposed(part.Offset(-origin.x(), -origin.y()));
+    }
 }
 
 void CWnd::Show(const CRect& rect) {
@@ -195,6 +242,15 @@ void CWnd::ClientResized(int cx, int cy) {
 
 void CWnd::GetClientRect(CRect* rect) const { *rect = m_surface.Bounds(); }
 
+CSize CWnd::BoundedClientSize(CSize wanted) const {
+    if (!m_topLevel) return {std::max(wanted.cx, 0), std::max(wanted.cy, 0)};
+    CSize nc = NonClientSize();
+    CSize most{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    CSize least{kMinTrackSize.cx - nc.cx, kMinTrackSize.cy - nc.cy};
+    return {std::clamp(wanted.cx, least.cx, std::max(most.cx, least.cx)),
+            std::clamp(wanted.cy, least.cy, std::max(most.cy, least.cy))};
+}
+
 CSize CWnd::NonClientSize() const {
     if (!m_topLevel) return {0, 0};
     return {2 * kFrameBorder, kCaptionHeight + 2 * kFrameBorder};
@@ -210,12 +266,19 @@ void CWnd::GetWindowRect(CRect* rect) const {
     *rect = {origin.x, origin.y, origin.x + m_surface.Width() + nc.cx, origin.y + m_surface.Height() + nc.cy};
 }
 
+CPoint CWnd::ClientOriginOnScreen() const {
+    if (!m_qwidget) return {};
+    QPoint p = m_qwidget->mapToGlobal(QPoint(0, 0));
+    return {p.x(), p.y()};
+}
+
 bool CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, unsigned flags) {
     if (!m_qwidget) return false;
     CSize nc = NonClientSize();
     if (!(flags & SWP_NOSIZE)) {
-        int w = std::max(cx - nc.cx, 0);
-        int h = std::max(cy - nc.cy, 0);
+        CSize client = BoundedClientSize({cx - nc.cx, cy - nc.cy});
+        int w = client.cx;
+        int h = client.cy;
         if (m_topLevel && m_qwidget->minimumSize() == m_qwidget->maximumSize())
             m_qwidget->setFixedSize(w, h);
         else
@@ -244,14 +307,18 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     CRect outer;
     GetWindowRect(&outer);
     CRect area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    CWnd* owner = alternateOwner ? alternateOwner : (m_topLevel ? nullptr : m_parent);
-    if (owner) owner->GetWindowRect(&area);
-    int x = area.left + (area.Width() - outer.Width()) / 2;
-    int y = area.top + (area.Height() - outer.Height()) / 2;
-    // Keep the caption reachable, as the classic centring does.
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CWnd* owner = alternateOwner ? alternateOwner : (m_topLevel ? GetOwner() : m_parent);
+    if (owner && owner->IsWindowVisible() && !owner->IsIconic()) owner->GetWindowRect(&area);
+    CPoint at{area.left + (area.Width() - outer.Width()) / 2, area.top + (area.Height() - outer.Height()) / 2};
+    if (m_topLevel) at = KeepOnScreen(at, {outer.Width(), outer.Height()});
+    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+CPoint KeepOnScreen(CPoint at, CSize outer) {
+    int cx = GetSystemMetrics(SM_CXSCREEN);
+    int cy = GetSystemMetrics(SM_CYSCREEN);
+    // The caption stays reachable when the window is larger than the screen.
+    return {std::max(std::min(at.x, cx - outer.cx), 0), std::max(std::min(at.y, cy - outer.cy), 0)};
 }
 
 bool CWnd::IsIconic() const { return m_qwidget && m_qwidget->isMinimized(); }
@@ -290,6 +357,9 @@ std::string CWnd::GetWindowText() const {
 bool CWnd::EnableWindow(bool enable) {
     if (!m_qwidget) return false;
     bool wasDisabled = !m_qwidget->isEnabled();
+    // The focus stays off the other controls, as on the classic desktop:
+    // the window itself keeps it rather than the next button in line.
+    if (!enable && !m_topLevel && m_qwidget->hasFocus()) m_qwidget->window()->setFocus(Qt::OtherFocusReason);
     m_qwidget->setEnabled(enable);
     return wasDisabled;
 }

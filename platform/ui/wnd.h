@@ -2,6 +2,7 @@
 // Windows: a client surface that persists between paints ("the screen" of
 // the window), messages delivered as virtual handlers, and the classic
 // window operations. The Qt side lives in window_widget.cpp.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,12 +68,21 @@ class CWnd {
     void ValidateRect(const CRect* rect);
     // Runs a pending paint now.
     void UpdateWindow();
+    // Runs `call` from the event loop once the event being delivered now is
+    // done, as a posted message; dropped when the window is destroyed first.
+    void PostCall(std::function<void()> call);
+    // The close box's request, posted: the window is never destroyed inside
+    // the event (a menu's key or click) that asked for it.
+    void PostClose();
+    void PostCommand(unsigned id);
     bool HasPendingPaint() const { return !m_invalid.IsRectEmpty(); }
     CRect PendingPaintRect() const { return m_invalid; }
 
     void GetClientRect(CRect* rect) const;
     // Outer rectangle in screen coordinates, caption and frame included.
     void GetWindowRect(CRect* rect) const;
+    // Where the client area's top left corner lies on the screen.
+    virtual CPoint ClientOriginOnScreen() const;
     // Outer position and size, as SetWindowPos on the classic platform.
     bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, unsigned flags);
     bool MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
@@ -96,7 +106,11 @@ class CWnd {
     unsigned TimerPeriod(unsigned id) const;
 
     CWnd* GetParent() const { return m_parent; }
+    // The window a top-level window belongs to and stays above; none here.
+    virtual CWnd* GetOwner() const { return nullptr; }
     CWnd* GetDlgItem(unsigned id) const;
+    // Child windows in the order they were made.
+    const std::vector<CWnd*>& Children() const { return m_children; }
     unsigned GetDlgCtrlID() const { return m_id; }
     unsigned long GetStyle() const { return m_style; }
 
@@ -117,6 +131,10 @@ class CWnd {
     void AddChild(CWnd* child);
     void RemoveChild(CWnd* child);
     void DispatchPaint();
+    // The window system showed the window, or uncovered part of it (client
+    // coordinates of the top-level window): both need painting afresh.
+    void Shown();
+    void Exposed(const CRect& rect);
     void ClientResized(int cx, int cy);
     void WidgetGone();
     CRect TakeInvalidRect(bool* erase);
@@ -125,13 +143,16 @@ class CWnd {
    protected:
     // The frame's nominal thickness: caption and borders around the client.
     virtual CSize NonClientSize() const;
+    // A control was made on this window; dialogs watch its keys.
+    virtual void ControlAttached(QWidget* control);
     unsigned long m_style = 0;
 
    protected:
     friend class WindowWidget;
     friend class CButton;
-    void ApplyOuterRect();
     void SchedulePaint();
+    // The client size a top-level window may have on this screen.
+    CSize BoundedClientSize(CSize wanted) const;
 
     // Controls have a widget of their own kind: then m_widget is null.
     void AttachControlWidget(QWidget* widget, CWnd* parent, unsigned id, unsigned long style);
@@ -149,3 +170,7 @@ class CWnd {
     CPoint m_outerPos{};
     std::unique_ptr<struct TimerSet> m_timers;
 };
+
+// A top-level window's position moved so that the whole window lies on the
+// screen where it fits.
+CPoint KeepOnScreen(CPoint at, CSize outer);

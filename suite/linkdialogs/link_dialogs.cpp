@@ -22,12 +22,13 @@ CLinkDocument* ActiveLinkDocument() {
 
 void RegisterLinkDialogs(const LinkDialogLayout& layout) {
     DialogTemplate text = layout.text;
+    // The field first: it takes the focus, so what is typed at once lands in it.
     text.controls = {
+        layout.textLabel,
+        layout.textEdit,
         {ControlKind::DefPushButton, IDOK, "OK", 133, 6, kButtonWidth, kButtonHeight,
          BS_DEFPUSHBUTTON | WS_TABSTOP},
         {ControlKind::PushButton, IDCANCEL, "Cancel", 133, 23, kButtonWidth, kButtonHeight, WS_TABSTOP},
-        layout.textLabel,
-        layout.textEdit,
     };
     RegisterDialogTemplate(std::move(text));
     DialogTemplate list = layout.list;

@@ -27,7 +27,10 @@ class InkWindow : public CWnd {
 };
 
 struct WindowTest : testing::Test {
-    void SetUp() override { ASSERT_TRUE(wnd.CreateTopLevel("test", {40, 30}, false)); }
+    void SetUp() override {
+        ASSERT_TRUE(wnd.CreateTopLevel("test", {140, 30}, false));
+        wnd.ShowWindow(SW_SHOW);
+    }
     InkWindow wnd;
 };
 

@@ -132,7 +132,9 @@ TEST_F(ShellTest, RecentFilesSurviveARestartFourAtMost) {
 
 TEST_F(ShellTest, ExitClosesTheMainWindowWithoutAQuestion) {
     Start();
-    ASSERT_TRUE(Choose(ID_APP_EXIT));
+    // X in the open File menu: the frame and the menu go only after the key.
+    ASSERT_TRUE(frame->MenuBar()->PressKeyInPopup(0, 'X'));
+    PumpEvents();
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr);
     EXPECT_TRUE(boxes.Texts().empty());
 }

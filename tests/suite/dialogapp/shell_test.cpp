@@ -35,7 +35,7 @@ TEST_F(ShellTest, MinimisedIconIsCentredInTheClientArea) {
     PaintingDialog dlg;
     ASSERT_TRUE(dlg.CreateFromTemplate());
     dlg.ShowWindow(SW_SHOW);
-    dlg.SetWindowPos(nullptr, 0, 0, 36 + 2 * kFrameBorder, 40 + kCaptionHeight + 2 * kFrameBorder,
+    dlg.SetWindowPos(nullptr, 0, 0, 121 + 2 * kFrameBorder, 41 + kCaptionHeight + 2 * kFrameBorder,
                      SWP_NOMOVE);
     dlg.ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(dlg.IsIconic());
@@ -43,12 +43,12 @@ TEST_F(ShellTest, MinimisedIconIsCentredInTheClientArea) {
     dlg.UpdateWindow();
     EXPECT_EQ(dlg.normalPaints, 0);
     const Surface& s = dlg.ClientSurface();
-    // x = (36 - 32 + 1) / 2 = 2, y = (40 - 32 + 1) / 2 = 4
-    EXPECT_NE(s.At(1, 4), kIconInk);
-    EXPECT_EQ(s.At(2, 4), kIconInk);
-    EXPECT_EQ(s.At(33, 35), kIconInk);
-    EXPECT_NE(s.At(34, 35), kIconInk);
-    EXPECT_NE(s.At(2, 3), kIconInk);
+    // x = (121 - 32 + 1) / 2 = 45, y = (41 - 32 + 1) / 2 = 5
+    EXPECT_NE(s.At(44, 5), kIconInk);
+    EXPECT_EQ(s.At(45, 5), kIconInk);
+    EXPECT_EQ(s.At(76, 36), kIconInk);
+    EXPECT_NE(s.At(77, 36), kIconInk);
+    EXPECT_NE(s.At(45, 4), kIconInk);
     EXPECT_EQ(dlg.OnQueryDragIcon(), FindIconResource(kProgramIcon));
 }
 
