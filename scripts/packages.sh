@@ -8,7 +8,7 @@ SUITE_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
-  xvfb xdotool openbox x11-utils libxtst-dev
+  xvfb xdotool openbox x11-utils
 )
 
 suite_missing_packages() {
