@@ -1,10 +1,13 @@
 #include "test_seams.h"
 
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -63,8 +66,9 @@ void SendMouseMove(CWnd* wnd, CPoint p, unsigned flags) {
     SendMouse(wnd, QEvent::MouseMove, Qt::NoButton, p, flags);
 }
 
-void SendKey(CWnd* wnd, unsigned vk, unsigned modifiers) {
-    if (!wnd || !wnd->Widget()) return;
+namespace {
+void SendKeyTo(QPointer<QWidget> target, unsigned vk, unsigned modifiers) {
+    if (!target) return;
     int key = QtKeyFromVirtualKey(vk);
     Qt::KeyboardModifiers m;
     if (modifiers & FSHIFT) m |= Qt::ShiftModifier;
@@ -74,10 +78,41 @@ void SendKey(CWnd* wnd, unsigned vk, unsigned modifiers) {
                        ? QString(QChar(static_cast<char16_t>(vk)))
                        : QString();
     QKeyEvent press(QEvent::KeyPress, key, m, text);
-    QCoreApplication::sendEvent(wnd->Widget(), &press);
-    if (!wnd->Widget()) return;
+    QCoreApplication::sendEvent(target, &press);
+    if (!target) return;
     QKeyEvent release(QEvent::KeyRelease, key, m, text);
-    QCoreApplication::sendEvent(wnd->Widget(), &release);
+    QCoreApplication::sendEvent(target, &release);
+}
+}  // namespace
+
+void SendKey(CWnd* wnd, unsigned vk, unsigned modifiers) {
+    if (wnd) SendKeyTo(wnd->Widget(), vk, modifiers);
+}
+
+void SendKeyToFocus(CWnd* topLevel, unsigned vk, unsigned modifiers) {
+    if (!topLevel || !topLevel->Widget()) return;
+    QWidget* focus = topLevel->Widget()->focusWidget();
+    SendKeyTo(focus ? focus : topLevel->Widget(), vk, modifiers);
+}
+
+void ActivateWindow(CWnd* topLevel) {
+    if (!topLevel || !topLevel->Widget()) return;
+    topLevel->Widget()->activateWindow();
+    PumpEvents();
+}
+
+CWnd* FocusedControl(CWnd* topLevel) {
+    QWidget* focus = topLevel && topLevel->Widget() ? topLevel->Widget()->focusWidget() : nullptr;
+    for (CWnd* child : topLevel ? topLevel->Children() : std::vector<CWnd*>{})
+        if (child->Widget() && child->Widget() == focus) return child;
+    return nullptr;
+}
+
+void ExposeWindow(CWnd* topLevel, const CRect& rect) {
+    QWindow* window = topLevel && topLevel->Widget() ? topLevel->Widget()->windowHandle() : nullptr;
+    if (!window) return;
+    QExposeEvent e(QRegion(rect.left, rect.top, rect.Width(), rect.Height()));
+    QCoreApplication::sendEvent(window, &e);
 }
 
 bool ClickControl(CWnd* parent, unsigned id) {

@@ -19,6 +19,14 @@ void SendRButtonUp(CWnd* wnd, CPoint point, unsigned flags = 0);
 void SendMouseMove(CWnd* wnd, CPoint point, unsigned flags = 0);
 // `modifiers` are accelerator flags: FSHIFT, FCONTROL, FALT.
 void SendKey(CWnd* wnd, unsigned virtualKey, unsigned modifiers = 0);
+// Makes the window the one the keyboard types into, as a click on it does.
+void ActivateWindow(CWnd* topLevel);
+// A key where the window's keyboard focus is, as the keyboard delivers it.
+void SendKeyToFocus(CWnd* topLevel, unsigned virtualKey, unsigned modifiers = 0);
+// The child control that has the window's keyboard focus, or nullptr.
+CWnd* FocusedControl(CWnd* topLevel);
+// The window system reporting part of a shown window as visible again.
+void ExposeWindow(CWnd* topLevel, const CRect& rect);
 // A click of the child control with this id, as the mouse makes it.
 bool ClickControl(CWnd* parent, unsigned id);
 // The close box of a top-level window.

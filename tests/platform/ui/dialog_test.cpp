@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/menu_resource.h"
 #include "platform/ui/metrics.h"
 #include "platform/ui/test_seams.h"
 
 namespace {
 
 constexpr unsigned kTemplate = 900;
+constexpr unsigned kFormTemplate = 901;
+constexpr unsigned kEdit = 1010;
+constexpr unsigned kReverse = 1011;
+constexpr unsigned kListTemplate = 902;
+constexpr unsigned kList = 1020;
 
 class RecordingDialog : public CDialog {
    public:
-    RecordingDialog() : CDialog(kTemplate) {}
+    explicit RecordingDialog(unsigned templateId = kTemplate) : CDialog(templateId) {}
     bool OnInitDialog() override {
         initialised = true;
         return true;
@@ -37,10 +44,27 @@ struct DialogTest : testing::Test {
         t.caption = "zephanel";
         t.controls = {{ControlKind::PushButton, 1000, "&Forward", 24, 89, 50, 14, 0x50010000}};
         RegisterDialogTemplate(t);
+        // A label before the first tab stop, as the link dialogs have it.
+        DialogTemplate form = t;
+        form.id = kFormTemplate;
+        const unsigned long child = WS_CHILD | WS_VISIBLE;
+        form.controls = {
+            {ControlKind::Static, 1009, "Text:", 4, 4, 40, 8, child},
+            {ControlKind::Edit, kEdit, "", 4, 14, 120, 12, child | WS_TABSTOP},
+            {ControlKind::DefPushButton, IDOK, "OK", 4, 89, 40, 14, child | WS_TABSTOP | BS_DEFPUSHBUTTON},
+            {ControlKind::PushButton, IDCANCEL, "Cancel", 50, 89, 40, 14, child | WS_TABSTOP},
+            {ControlKind::PushButton, kReverse, "&Reverse", 96, 89, 40, 14, child | WS_TABSTOP},
+        };
+        RegisterDialogTemplate(form);
+        DialogTemplate list = t;
+        list.id = kListTemplate;
+        list.controls = {{ControlKind::ListBox, kList, "", 4, 4, 120, 60, child | WS_TABSTOP}};
+        RegisterDialogTemplate(list);
     }
     // Runs the dialog with `act` as the user; returns DoModal's result.
     int Run(RecordingDialog& dlg, std::function<void(RecordingDialog&)> act) {
         auto previous = SetModalDialogRunner([&](CDialog& d) {
+            ActivateWindow(&d);
             act(static_cast<RecordingDialog&>(d));
             return -2;
         });
@@ -94,6 +118,82 @@ TEST_F(DialogTest, ButtonClickSendsItsIdAsACommand) {
         d.EndDialog(IDOK);
     });
     EXPECT_EQ(dlg.commands, std::vector<unsigned>{1000});
+}
+
+TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheFocusedButton) {
+    struct Row {
+        unsigned focus;  // 0: where the dialog put it
+        unsigned key;
+        int result;
+        std::vector<unsigned> commands;
+    };
+    const Row rows[] = {
+        {0, VK_RETURN, IDOK, {IDOK}},
+        {IDCANCEL, VK_RETURN, IDCANCEL, {IDCANCEL}},
+        {kReverse, VK_RETURN, -2, {kReverse}},
+        {kReverse, VK_ESCAPE, IDCANCEL, {IDCANCEL}},
+        {IDOK, 'R', -2, {kReverse}},
+        {0, 'R', -2, {}},
+    };
+    for (const auto& row : rows) {
+        RecordingDialog dlg(kFormTemplate);
+        int result = Run(dlg, [&](RecordingDialog& d) {
+            ASSERT_NE(FocusedControl(&d), nullptr);
+            EXPECT_EQ(FocusedControl(&d)->GetDlgCtrlID(), kEdit) << "the label is no tab stop";
+            if (row.focus) d.GetDlgItem(row.focus)->SetFocus();
+            SendKeyToFocus(&d, row.key);
+        });
+        EXPECT_EQ(result, row.result) << "key " << row.key << " on " << row.focus;
+        EXPECT_EQ(dlg.commands, row.commands) << "key " << row.key << " on " << row.focus;
+    }
+}
+
+TEST_F(DialogTest, DisablingTheFocusedButtonGivesTheFocusToNoOtherButton) {
+    RecordingDialog dlg(kFormTemplate);
+    Run(dlg, [](RecordingDialog& d) {
+        d.GetDlgItem(IDOK)->SetFocus();
+        d.GetDlgItem(IDOK)->EnableWindow(false);
+        EXPECT_EQ(FocusedControl(&d), nullptr);
+        SendKeyToFocus(&d, VK_SPACE);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.commands, std::vector<unsigned>{}) << "Space pressed no button";
+}
+
+TEST_F(DialogTest, SystemKeysDoNotReachTheKeyHandler) {
+    RecordingDialog dlg;
+    Run(dlg, [](RecordingDialog& d) {
+        SendKey(&d, VK_MENU, FALT);
+        SendKey(&d, 'F', FALT);
+        SendKey(&d, VK_F1 + 9);
+        SendKey(&d, VK_SPACE);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.keys, std::vector<unsigned>{VK_SPACE});
+}
+
+class ListDialog : public RecordingDialog {
+   public:
+    ListDialog() : RecordingDialog(kListTemplate) {}
+    bool OnInitDialog() override {
+        for (const char* line : {"first", "second"}) List()->AddString(line);
+        return true;
+    }
+    CListBox* List() { return dynamic_cast<CListBox*>(GetDlgItem(kList)); }
+};
+
+TEST_F(DialogTest, AListWithNoSelectionShowsNoneAndDownSelectsTheFirstLine) {
+    ListDialog dlg;
+    Run(dlg, [](RecordingDialog& d) {
+        CListBox* list = static_cast<ListDialog&>(d).List();
+        ASSERT_EQ(FocusedControl(&d), list);
+        EXPECT_EQ(list->GetCurSel(), LB_ERR);
+        const Surface shown = GrabWindow(&d);
+        EXPECT_EQ(shown.At(150, 12), shown.At(150, 60)) << "the first line is not highlighted";
+        SendKeyToFocus(&d, VK_DOWN);
+        EXPECT_EQ(list->GetCurSel(), 0);
+        d.EndDialog(IDOK);
+    });
 }
 
 TEST_F(DialogTest, MissingTemplateFailsAtOnce) {

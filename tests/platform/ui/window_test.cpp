@@ -59,6 +59,59 @@ TEST_F(WindowTest, EraseFillsTheBackgroundOnlyWhenAsked) {
     EXPECT_EQ(s.At(0, 0), PixelFromColorRef(kInk));
 }
 
+TEST(WindowPaintTest, NothingIsPaintedBeforeTheShowWhichPaintsTheWholeClientOnce) {
+    InkWindow wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel("test", {140, 30}, false));
+    CRect part{1, 1, 4, 4};
+    wnd.InvalidateRect(&part, false);
+    PumpEvents();
+    EXPECT_EQ(wnd.paints, 0);
+    wnd.ShowWindow(SW_SHOW);
+    PumpEvents();
+    EXPECT_EQ(wnd.paints, 1);
+    EXPECT_EQ(wnd.lastPaint, CRect(0, 0, 140, 30));
+}
+
+TEST_F(WindowTest, ExposureFromTheWindowSystemRepaintsThatPartWithErase) {
+    PumpEvents();
+    const int before = wnd.paints;
+    Surface& s = wnd.ClientSurface();
+    s.Set(20, 10, PixelFromColorRef(kInk));
+    ExposeWindow(&wnd, {16, 8, 40, 20});
+    PumpEvents();
+    EXPECT_EQ(wnd.paints, before + 1);
+    EXPECT_EQ(wnd.lastPaint, CRect(16, 8, 40, 20));
+    EXPECT_EQ(s.At(20, 10), PixelFromColorRef(wnd.GetBackgroundColor())) << "the uncovered part is erased";
+}
+
+TEST(WindowSizeTest, TopLevelSizeStaysBetweenTheCaptionMinimumAndTheScreen) {
+    const CSize screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    struct Row {
+        CSize asked;
+        CSize client;
+    };
+    const Row rows[] = {
+        {{0, 0}, {112 - 2 * kFrameBorder, 27 - kCaptionHeight - 2 * kFrameBorder}},
+        {{4, 4}, {112 - 2 * kFrameBorder, std::max(4, 27 - kCaptionHeight - 2 * kFrameBorder)}},
+        {{65535, 4096}, {screen.cx, screen.cy}},
+        {{200, 100}, {200, 100}},
+    };
+    for (const auto& row : rows) {
+        CWnd created;
+        ASSERT_TRUE(created.CreateTopLevel("w", row.asked, false));
+        EXPECT_EQ(created.ClientSurface().Width(), row.client.cx) << row.asked.cx << "x" << row.asked.cy;
+        EXPECT_EQ(created.ClientSurface().Height(), row.client.cy) << row.asked.cx << "x" << row.asked.cy;
+        CWnd resized;
+        ASSERT_TRUE(resized.CreateTopLevel("w", {200, 100}, false));
+        CSize nc{2 * kFrameBorder, kCaptionHeight + 2 * kFrameBorder};
+        resized.SetWindowPos(nullptr, 0, 0, row.asked.cx + nc.cx, row.asked.cy + nc.cy, SWP_NOMOVE | SWP_NOZORDER);
+        CRect client;
+        resized.GetClientRect(&client);
+        EXPECT_EQ(client.Width(), row.client.cx);
+        EXPECT_EQ(client.Height(), row.client.cy);
+    }
+}
+
 TEST_F(WindowTest, OuterSizeHasANominalCaptionAndFrame) {
     wnd.SetWindowPos(nullptr, 0, 0, 320, 400, SWP_NOMOVE | SWP_NOZORDER);
     CRect client;
