@@ -151,6 +151,8 @@ Surface GrabWindow(CWnd* wnd) {
 MessageBoxRecorder::MessageBoxRecorder(int answer) {
     m_previous = SetMessageBoxPresenter([this, answer](const MessageBoxRequest& r) {
         m_boxes.push_back(r);
+        // A box runs the event loop while it is up: queued paints happen.
+        PumpEvents();
         return answer;
     });
 }

@@ -36,7 +36,8 @@ bool FireTimer(CWnd* wnd, unsigned id);
 // The window as a user sees it, child controls included.
 Surface GrabWindow(CWnd* wnd);
 
-// Records every message box shown while it lives and answers them.
+// Records every message box shown while it lives and answers them, after
+// running the event loop as a box on screen does.
 class MessageBoxRecorder {
    public:
     explicit MessageBoxRecorder(int answer = IDOK);

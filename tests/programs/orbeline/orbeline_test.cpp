@@ -119,7 +119,7 @@ TEST_F(OrbelineTest, UncoveringTheLowerHalfShowsTheBackgroundAgainNotTheCopy) {
         SendLButtonDown(&d, {1, 1}, MK_LBUTTON);
         CRect lower = Client(d);
         lower.top = lower.Height() / 2;
-        d.InvalidateRect(&lower, true);
+        ExposeWindow(&d, lower);
         PumpEvents();
         const Surface& s = d.ClientSurface();
         EXPECT_EQ(s.At(7, 199), Shown8(7, 199)) << "the picture comes back";
