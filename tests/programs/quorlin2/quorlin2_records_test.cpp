@@ -136,6 +136,30 @@ TEST_F(RecordsTest, LinkTextTakes127CharactersAndRefusesThe128th) {
     EXPECT_EQ(DataFile(), Record("pic.bmp", want, {10, 10, 20, 20}));
 }
 
+TEST_F(RecordsTest, TypingAtOnceFillsTheLinkTextAndEnterOnAFocusedCancelCancels) {
+    StartWithPicture();
+    struct Row {
+        unsigned focus;  // 0: where the dialog put it
+        Bytes saved;
+    };
+    const Row rows[] = {
+        {IDCANCEL, {}},
+        {0, Record("pic.bmp", "AB", {10, 10, 20, 20})},
+    };
+    for (const auto& row : rows) {
+        Drag({10, 10}, {20, 20});
+        Then([&](CDialog& d) {
+            ActivateWindow(&d);
+            SendKeyToFocus(&d, 'A');
+            SendKeyToFocus(&d, 'B');
+            if (row.focus) d.GetDlgItem(row.focus)->SetFocus();
+            SendKeyToFocus(&d, VK_RETURN);
+        });
+        ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+        EXPECT_EQ(DataFile(), row.saved) << "focus on " << row.focus;
+    }
+}
+
 // Mend: a second picture must not inherit the record being edited.
 TEST_F(RecordsTest, OpeningAnotherPictureForgetsTheRecordBeingEdited) {
     WriteDataFile(Record("pic.bmp", "of the first", {1, 1, 9, 9}));
