@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
-#include "wnd.h"
+#include "owner_widget.h"
 
 namespace {
 FileDialogPresenter& presenter() {
@@ -12,7 +12,7 @@ FileDialogPresenter& presenter() {
 }
 
 std::optional<std::string> ShowWithQt(const FileDialogRequest& r) {
-    QWidget* parent = r.owner ? r.owner->Widget() : nullptr;
+    QWidget* parent = OwnerWidgetFor(r.owner);
     QString folder = r.initialFolder.empty() ? QDir::currentPath() : QString::fromStdString(r.initialFolder);
     QFileDialog dialog(parent, r.open ? "Open" : "Save As", folder);
     dialog.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

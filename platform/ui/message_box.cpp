@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 
 #include "app.h"
+#include "owner_widget.h"
 #include "wnd.h"
 
 namespace {
@@ -43,17 +44,9 @@ void FitCaption(QMessageBox& box) {
                   grid->columnCount());
 }
 
-// A box without an owner of its own belongs to the main window, as the
-// classic framework's boxes do, so that it stays above it.
-QWidget* OwnerWidget(const MessageBoxRequest& request) {
-    if (request.owner) return request.owner->Widget();
-    CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
-}
-
 int ShowWithQt(const MessageBoxRequest& request) {
     QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text), QMessageBox::NoButton, OwnerWidget(request));
+                    QString::fromStdString(request.text), QMessageBox::NoButton, OwnerWidgetFor(request.owner));
     FitCaption(box);
     struct Choice {
         QMessageBox::StandardButton button;
