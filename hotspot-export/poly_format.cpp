@@ -9,8 +9,7 @@ DecodedRecord DecodePoly(const std::uint8_t* record) {
     std::copy_n(record, kRecordSize, bytes.begin());
     const PolygonHotspotRecord polygon = DecodeRecord(bytes);
     DecodedRecord decoded;
-    decoded.damage = TextDamage(record, kPictureNameOffset, kLinkTextOffset);
-    if (!polygon.HasUsablePointCount() && decoded.damage.empty())
+    if (!polygon.HasUsablePointCount())
         decoded.damage = "point count " + std::to_string(polygon.pointCount) + " is outside " +
                          std::to_string(kMinPoints) + " to " + std::to_string(kMaxPoints);
     decoded.picture = polygon.PictureName();

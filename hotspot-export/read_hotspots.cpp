@@ -6,12 +6,6 @@
 #include "suite/linkdialogs/record_file.h"
 #include "suite/linkdialogs/record_text.h"
 
-std::string TextDamage(const std::uint8_t* record, unsigned nameOffset, unsigned linkOffset) {
-    if (!RecordTextEnds(record + nameOffset)) return "the picture name has no terminating zero";
-    if (!RecordTextEnds(record + linkOffset)) return "the link text has no terminating zero";
-    return {};
-}
-
 namespace {
 std::string OpenError(const std::string& path, const CFileException& e) {
     if (e.m_cause == CFileException::sharingViolation)

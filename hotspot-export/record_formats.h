@@ -22,6 +22,3 @@ struct RecordFormat {
 
 const RecordFormat& RectRecordFormat();
 const RecordFormat& PolyRecordFormat();
-
-// Why the two texts at these offsets are damaged, or empty.
-std::string TextDamage(const std::uint8_t* record, unsigned nameOffset, unsigned linkOffset);

@@ -7,7 +7,6 @@
 namespace {
 DecodedRecord DecodeRect(const std::uint8_t* record) {
     DecodedRecord decoded;
-    decoded.damage = TextDamage(record, kPictureNameOffset, kLinkTextOffset);
     decoded.picture = ReadRecordText(record + kPictureNameOffset);
     decoded.hotspot.shape = HotspotShape::rect;
     decoded.hotspot.link = ReadRecordText(record + kLinkTextOffset);

@@ -115,10 +115,11 @@ TEST_F(HotspotExportTest, LinkTextsComeOutEscaped) {
 }
 
 TEST_F(HotspotExportTest, CharactersXmlCannotHoldAreReplacedAndTheMarkupStaysReadable) {
-    // Tabs and line breaks survive as references; other control bytes and
-    // bytes that are not UTF-8 cannot appear in XML at all.
+    // Tabs and line breaks survive as references; other control bytes
+    // cannot appear in XML at all. The byte 0xFF, not UTF-8, reads as
+    // Windows-1252.
     WritePolyRecordsTitled({"tab\there\nand\x01 \xff.bmp"});
-    const std::string shown = "tab\there\nand\xEF\xBF\xBD \xEF\xBF\xBD.bmp";
+    const std::string shown = "tab\there\nand\xEF\xBF\xBD \xC3\xBF.bmp";
     const Pics html = ParseHtml(Export({"POLYHOTS.DAT"}).out);
     ASSERT_EQ(html.size(), 1u);
     EXPECT_EQ(html[0].title, shown);
@@ -200,22 +201,19 @@ TEST_F(HotspotExportTest, DamagedRecordsAreWarnedOnceEachAndTheRestIsExported) {
     const Damage cases[] = {
         {"rectangles",
          WriteRectSample,
-         [](Bytes& f, unsigned size) {
-             Fill(f, 1 * size, 128, 'n');        // a picture name without its zero
-             Fill(f, 4 * size + 128, 128, 'l');  // a link text without its zero
-             f.resize(f.size() + 10, 'x');       // a torn tail
+         [](Bytes& f, unsigned) {
+             f.resize(f.size() + 10, 'x');  // a torn tail
          },
-         {1, 4, 7}},
+         {7}},
         {"polygons",
          WritePolySample,
          [](Bytes& f, unsigned size) {
              PutInt32(f, 1 * size + 256, 2);
              PutInt32(f, 2 * size + 256, 101);
              PutInt32(f, 4 * size + 256, -1);
-             Fill(f, 6 * size + 128, 128, 'l');
              f.resize(f.size() + size - 1, 'x');
          },
-         {1, 2, 4, 6, 7}},
+         {1, 2, 4, 7}},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +241,48 @@ TEST_F(HotspotExportTest, DamagedRecordsAreWarnedOnceEachAndTheRestIsExported) {
             EXPECT_EQ(run.errorLines.size(), c.warned.size());
             EXPECT_EQ(named, c.warned);
         }
+    }
+}
+
+// Files of other writers: texts that fill their field without a zero read
+// bounded to it, as the editors read them, and texts that are not UTF-8
+// read as Windows-1252; neither is damage.
+TEST_F(HotspotExportTest, TextsWithoutTheirZeroOrNotInUtf8ReadAsTheEditorsReadThem) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        TempFolder own;
+        const Sample sample = kind.write();
+        Bytes file = ReadBytes(sample.fileName);
+        Fill(file, 0, 128, 'n');
+        Fill(file, 128, 128, 'l');
+        const std::string latin = "caf\xE9.bmp";
+        Fill(file, sample.recordSize, 256, 0);
+        std::copy(latin.begin(), latin.end(), file.begin() + sample.recordSize);
+        file[sample.recordSize + 128] = 0x80;
+        file[sample.recordSize + 129] = 0x81;
+        WriteBytes(sample.fileName, file);
+        const QString name = QString::fromStdString(sample.fileName);
+
+        const std::string longTitle = std::string(130, 'n') + ".bmp";
+        const ExportRun filled =
+            RunExport({"--format", "json", "--picture", QString::fromStdString(longTitle), name}, own.Path());
+        EXPECT_EQ(filled.exit, 0);
+        EXPECT_TRUE(filled.errorLines.empty());
+        const Pics got = ParseJson(filled.out);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].title, std::string(127, 'n'));
+        ASSERT_EQ(got[0].spots.size(), 1u);
+        EXPECT_EQ(got[0].spots[0].index, 0u);
+        EXPECT_EQ(got[0].spots[0].link, std::string(127, 'l'));
+
+        const ExportRun latinRun =
+            RunExport({"--format", "json", "--picture", "caf\u00E9.bmp", name}, own.Path());
+        EXPECT_EQ(latinRun.exit, 0);
+        const Pics cafe = ParseJson(latinRun.out);
+        ASSERT_EQ(cafe.size(), 1u);
+        EXPECT_EQ(cafe[0].title, "caf\xC3\xA9.bmp");
+        ASSERT_EQ(cafe[0].spots.size(), 1u);
+        EXPECT_EQ(cafe[0].spots[0].link, "\xE2\x82\xAC\xEF\xBF\xBD") << "the euro sign, then no character";
     }
 }
 
