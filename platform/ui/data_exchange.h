@@ -26,3 +26,5 @@ void DDX_Text(CDataExchange* dx, unsigned id, std::string& value);
 // Limits the last exchanged edit control to `count` characters; on save,
 // refuses a longer value.
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count);
+// The same in UTF-8 bytes, for text stored in a field of `bytes` bytes.
+void DDV_MaxBytes(CDataExchange* dx, const std::string& value, int bytes);

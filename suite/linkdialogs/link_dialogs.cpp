@@ -45,7 +45,7 @@ unsigned LinkDeleteButtonId() { return g_deleteButtonId; }
 void CLinkTextDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, kLinkTextEdit, m_strLinkText);
-    DDV_MaxChars(dx, m_strLinkText, kLinkTextMaxChars);
+    DDV_MaxBytes(dx, m_strLinkText, kLinkTextMaxBytes);
 }
 
 bool CLinkListDlg::OnInitDialog() {

@@ -7,11 +7,13 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
+#include "record_text.h"
 
 constexpr unsigned kLinkTextDialog = 130;
 constexpr unsigned kLinkListDialog = 131;
 constexpr unsigned kLinkTextEdit = 1000;
-constexpr int kLinkTextMaxChars = 127;
+// What the record's link text field holds, in UTF-8 bytes.
+constexpr int kLinkTextMaxBytes = static_cast<int>(kRecordTextMax);
 
 class CLinkTextDlg : public CDialog {
    public:
