@@ -1,6 +1,7 @@
 // "IMAGLINK.DAT" byte by byte after what the user does.
 
 #include "platform/core/file.h"
+#include "platform/ui/test_typing.h"
 #include "quorlin2_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -134,6 +135,75 @@ TEST_F(RecordsTest, LinkTextTakes127CharactersAndRefusesThe128th) {
     std::string want = std::string(126, 'x') + "Y";
     EXPECT_EQ(typed, want);
     EXPECT_EQ(DataFile(), Record("pic.bmp", want, {10, 10, 20, 20}));
+}
+
+// Mend: the control counted characters, the field bytes; 127 × "é" was
+// saved as 63 of them.
+TEST_F(RecordsTest, LinkTextTakesWhatFitsIn127BytesAndSavesItWhole) {
+    const std::string e = "\xC3\xA9";
+    std::string typed;
+    std::string sixtyThree;
+    for (int i = 0; i < 63; ++i) sixtyThree += e;
+    StartWithPicture();
+    Drag({10, 10}, {20, 20});
+    Then([&](CDialog& d) {
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        for (int i = 0; i < 127; ++i) TypeText(edit, e);
+        TypeText(edit, "!");  // the one byte left
+        TypeText(edit, "?");
+        typed = edit->GetWindowText();
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    EXPECT_EQ(typed, sixtyThree + "!");
+    EXPECT_EQ(DataFile(), Record("pic.bmp", sixtyThree + "!", {10, 10, 20, 20}));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A 1252 link of 127 "é" is 254 bytes as shown: OK says so and keeps the
+// dialog open rather than cut it.
+TEST_F(RecordsTest, ALinkTooLongForTheFieldIsRefusedOnOkNotCut) {
+    WriteDataFile(Record("pic.bmp", std::string(127, '\xE9'), {1, 2, 3, 4}));
+    StartWithPicture();
+    ThenPickLine(0);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    Drag({10, 10}, {20, 30});
+    std::string shown;
+    bool stayedOpen = false;
+    Then([&](CDialog& d) {
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        shown = edit->GetWindowText();
+        ClickControl(&d, IDOK);
+        stayedOpen = !d.IsEnded();
+        edit->SetWindowText("caf\xC3\xA9");
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    std::string all;
+    for (int i = 0; i < 127; ++i) all += "\xC3\xA9";
+    EXPECT_EQ(shown, all);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("127 bytes"), std::string::npos) << boxes.Texts()[0];
+    // Behind the new text's zero the record keeps what it held.
+    const std::string stored = std::string("caf\xC3\xA9\0", 6) + std::string(121, '\xE9');
+    EXPECT_EQ(DataFile(), Record("pic.bmp", stored, {10, 10, 20, 30}));
+}
+
+// Files of the classic programs and of other writers: names and links in
+// Windows-1252, and texts that fill their field without a zero.
+TEST_F(RecordsTest, ListShowsWindows1252AndUnterminatedTextsBoundedToTheField) {
+    const std::string title = std::string(130, 'n') + ".bmp";
+    Bytes filled = Record("", "", {5, 5, 6, 6});
+    std::fill(filled.begin(), filled.begin() + 128, 'n');
+    std::fill(filled.begin() + 128, filled.begin() + 256, 'l');
+    WriteDataFile(Concat({Record("caf\xE9.bmp", "\x80 \x81", {1, 1, 2, 2}), filled}));
+    WritePicture(title);
+    StartWithPicture("caf\xC3\xA9.bmp");
+    EXPECT_EQ(ListedLines(), std::vector<std::string>{"caf\xC3\xA9.bmp: \xE2\x82\xAC \xEF\xBF\xBD"});
+    ASSERT_TRUE(Open(title));
+    EXPECT_EQ(ListedLines(), std::vector<std::string>{std::string(127, 'n') + ": " + std::string(127, 'l')});
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(RecordsTest, TypingAtOnceFillsTheLinkTextAndEnterOnAFocusedCancelCancels) {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/core/file.h"
+#include "platform/ui/test_typing.h"
 #include "quorlin4_fixture.h"
 #include "tests/support/file_size_limit.h"
 
@@ -303,6 +304,30 @@ TEST_F(RecordsTest, LongTitlesAreCutTo127BytesAndStillMatchUnterminatedTextsAreB
     const Bytes file = DataFile();
     ASSERT_EQ(file.size(), 3 * kRecordSize);
     EXPECT_EQ(RecordAt(file, 2), Record(longName.substr(0, 127), "long", kTriangle));
+}
+
+// Files of the classic programs hold Windows-1252: shown as such in the
+// list and offered so in the dialog, which takes only what its field holds.
+TEST_F(RecordsTest, Windows1252TextsAreShownAsSuchAndTheLinkTakes127Bytes) {
+    WriteDataFile(Record("caf\xE9.bmp", "\x93quoted\x94", kSquare));
+    StartWithPicture("caf\xC3\xA9.bmp");
+    EXPECT_EQ(ListedLines(), Texts{"caf\xC3\xA9.bmp: \xE2\x80\x9Cquoted\xE2\x80\x9D"});
+    ThenPickLine(0);
+    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
+    std::string offered, typed;
+    Then([&](CDialog& d) {
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        offered = edit->GetWindowText();
+        edit->SetWindowText(std::string(125, 'k'));
+        SendKey(edit, VK_END);
+        TypeText(edit, "\xC3\xA9\xE2\x82\xAC!");  // é fits; nothing after it does
+        typed = edit->GetWindowText();
+        ClickControl(&d, IDOK);
+    });
+    ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    EXPECT_EQ(offered, "\xE2\x80\x9Cquoted\xE2\x80\x9D");
+    EXPECT_EQ(typed, std::string(125, 'k') + "\xC3\xA9");
+    EXPECT_EQ(ReadRecordText(DataFile().data() + kLinkTextOffset), typed);
 }
 
 // Mend: more records of one picture than a fixed map would hold.
