@@ -72,16 +72,17 @@ TEST(RecordText, AFieldWithoutItsZeroReadsAsIfItsLastByteWereTheZero) {
     // bytes end inside was cut by the writer and is left out.
     EXPECT_EQ(ReadRecordText(Field(std::string(128, 'n'), false).data()), std::string(127, 'n'));
     EXPECT_EQ(ReadRecordText(Field(std::string(126, 'n') + e, false).data()), std::string(126, 'n'));
-    EXPECT_EQ(ReadRecordText(Field(std::string(126, 'n') + e).data()), std::string(126, 'n'))
-        << "zero just past the field's room";
+    EXPECT_EQ(ReadRecordText(Field(std::string(126, 'n') + "\xC3").data()), std::string(126, 'n'))
+        << "cut at the byte, then the zero";
     std::string cafes;
     while (cafes.size() < 128) cafes += "\xE9";
     std::string shown;
     for (int i = 0; i < 127; ++i) shown += e;
     EXPECT_EQ(ReadRecordText(Field(cafes, false).data()), shown) << "1252 bytes are whole characters";
-    // What reading gives, writing stores as it is.
+    // As UTF-8 it needs more room than the field has: writing keeps whole
+    // characters (the link dialog refuses such a text before it is written).
     std::vector<std::uint8_t> again(kRecordTextField, 0xEE);
-    WriteRecordText(again.data(), shown.substr(0, 127));
+    WriteRecordText(again.data(), shown);
     EXPECT_EQ(ReadRecordText(again.data()), shown.substr(0, 126));
 }
 
