@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "suite/dib/dib.h"
 #include "tests/support/bmp_writer.h"
 
@@ -17,11 +16,12 @@ namespace {
 
 constexpr int kSide = 4096;
 
+// The pictures are written once per run and kept until it ends.
 std::string PicturePath(int bpp) {
+    static const ScratchFolder folder("bench-dib");
     static std::string paths[33];
     std::string& path = paths[bpp];
     if (!path.empty()) return path;
-    path = "/tmp/bench_dib_" + std::to_string(bpp) + ".bmp";
     bmp_test::BmpSpec s;
     s.width = kSide;
     s.height = kSide;
@@ -30,9 +30,7 @@ std::string PicturePath(int bpp) {
     s.bits = bmp_test::PackRows(kSide, kSide, bpp, false, [](int x, int y) {
         return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u);
     });
-    const bmp_test::Bytes file = bmp_test::WriteBmp(s);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    path = folder.Write("picture_" + std::to_string(bpp) + ".bmp", bmp_test::WriteBmp(s));
     return path;
 }
 

@@ -3,9 +3,9 @@
 // the frame animation (a 126 x 133 frame drawn from its picture).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
+#include "bench/scratch_folder.h"
 #include "programs/morvist/morvist_dlg.h"
 #include "programs/zephanel/zephanel_dlg.h"
 #include "suite/dib/dib.h"
@@ -54,7 +54,7 @@ void BM_PlainCopy(benchmark::State& state) {
 }
 
 void BM_AnimationTick(benchmark::State& state) {
-    const std::string path = "/tmp/bench_zephanel.bmp";
+    const ScratchFolder folder("bench-dissolve");
     bmp_test::BmpSpec spec;
     spec.width = 560;
     spec.height = 560;
@@ -62,10 +62,7 @@ void BM_AnimationTick(benchmark::State& state) {
     spec.table = bmp_test::TestTable(256);
     spec.bits = bmp_test::PackRows(560, 560, 8, false,
                                    [](int x, int y) { return static_cast<std::uint32_t>(x ^ y); });
-    const bmp_test::Bytes file = bmp_test::WriteBmp(spec);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    CFile f(path, CFile::modeRead);
+    CFile f(folder.Write("frames.bmp", bmp_test::WriteBmp(spec)), CFile::modeRead);
     DibHandle dib = LoadDibFromFile(f);
     Surface client(277, 180);
     CRect frame{75, 9, 75 + kFrameWidth, 9 + kFrameHeight};

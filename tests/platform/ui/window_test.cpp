@@ -69,7 +69,7 @@ TEST(WindowPaintTest, NothingIsPaintedBeforeTheShowWhichPaintsTheWholeClientOnce
     wnd.ShowWindow(SW_SHOW);
     PumpEvents();
     EXPECT_EQ(wnd.paints, 1);
-    EXPECT_EQ(wnd.lastPaint, CRect(0, 0, 140, 30));
+    EXPECT_EQ(wnd.lastPaint, (CRect{0, 0, 140, 30}));
 }
 
 TEST_F(WindowTest, ExposureFromTheWindowSystemRepaintsThatPartWithErase) {
@@ -80,7 +80,7 @@ TEST_F(WindowTest, ExposureFromTheWindowSystemRepaintsThatPartWithErase) {
     ExposeWindow(&wnd, {16, 8, 40, 20});
     PumpEvents();
     EXPECT_EQ(wnd.paints, before + 1);
-    EXPECT_EQ(wnd.lastPaint, CRect(16, 8, 40, 20));
+    EXPECT_EQ(wnd.lastPaint, (CRect{16, 8, 40, 20}));
     EXPECT_EQ(s.At(20, 10), PixelFromColorRef(wnd.GetBackgroundColor())) << "the uncovered part is erased";
 }
 

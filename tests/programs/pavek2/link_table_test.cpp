@@ -47,10 +47,11 @@ TEST(LinkTableTest, ClearLinksForgetsEveryEntry) {
 TEST(LinkTableTest, KeepsMoreThanAHundredLinks) {
     CHypertext h("");
     constexpr int kLinks = 250;
-    for (int i = 0; i < kLinks; ++i) h.AddLink("w" + std::to_string(i), {i * 10, 0, i * 10 + 10, 10});
+    // Not "w" + std::to_string(i): g++ 12 at -O3 warns falsely (-Wrestrict) on it.
+    const auto word = [](int i) { return std::string("w").append(std::to_string(i)); };
+    for (int i = 0; i < kLinks; ++i) h.AddLink(word(i), {i * 10, 0, i * 10 + 10, 10});
     EXPECT_EQ(h.GetLinkCount(), kLinks);
-    for (int i : {0, 99, 100, 101, kLinks - 1})
-        EXPECT_EQ(h.FindLink({i * 10 + 5, 5}), "w" + std::to_string(i));
+    for (int i : {0, 99, 100, 101, kLinks - 1}) EXPECT_EQ(h.FindLink({i * 10 + 5, 5}), word(i));
 }
 
 TEST(LinkTableTest, SampleTextIsBuiltInAndStartsWithNoLinks) {
