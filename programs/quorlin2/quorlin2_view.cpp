@@ -6,6 +6,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_dc.h"
+#include "rect_outline.h"
 #include "suite/linkdialogs/link_dialogs.h"
 
 namespace {
@@ -50,17 +51,8 @@ void CQuorlin2View::InvertHotspotRect(CDC* dc) {
         InvertHotspotRect(&client);
         return;
     }
-    CBrush hollow;
-    hollow.CreateHollowBrush();
-    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-    int oldRop = dc->SetROP2(R2_NOT);
-    CBrush* oldBrush = dc->SelectObject(&hollow);
-    CPen* oldPen = dc->SelectObject(&black);
-    CRect r = doc->GetHotspotRect();
-    dc->Rectangle(r.left, r.top, r.right, r.bottom);
-    dc->SelectObject(oldPen);
-    dc->SelectObject(oldBrush);
-    dc->SetROP2(oldRop);
+    const CRect r = doc->GetHotspotRect();
+    InvertRectOutline(dc, r);
     if (!Normalized(r).IsRectEmpty()) m_bOutlineShown = !m_bOutlineShown;
 }
 
