@@ -26,38 +26,46 @@ CRect Normalized(const CRect& r) {
 
 bool CQuorlin2View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
 
-void CQuorlin2View::OnDraw(CDC* dc) {
-    CQuorlin2Doc* doc = GetDocument();
-    if (!doc) return;
-    // A repaint that covers the whole outline decides whether it is shown.
-    const CRect outline = Normalized(doc->GetHotspotRect());
-    const bool covered = dc->GetClipBox().Intersect(outline) == outline;
-    const bool shownBefore = m_bOutlineShown;
-    if (!DrawPicture(dc)) {
-        if (covered) m_bOutlineShown = false;
-        return;
-    }
-    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
-    const bool draw = doc->m_nMode == kModeDefine && doc->m_bHotspotDefined;
-    if (draw) InvertHotspotRect(dc);
-    m_bOutlineShown = covered ? draw && !outline.IsRectEmpty() : shownBefore;
+// A repaint may cover any part of the outline, or none of it, and erase or
+// not, so it starts with the whole outline off the screen and puts it back
+// whole if it belongs there.
+void CQuorlin2View::OnPaint() {
+    RemoveOutline();
+    CPictureView::OnPaint();
 }
 
-void CQuorlin2View::InvertHotspotRect(CDC* dc) {
+void CQuorlin2View::OnDraw(CDC* dc) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc || !DrawPicture(dc)) return;
+    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
+    if (doc->m_nMode == kModeDefine && doc->m_bHotspotDefined) DrawOutline();
+}
+
+void CQuorlin2View::InvertHotspotRect() {
+    if (m_shownOutline)
+        RemoveOutline();
+    else
+        DrawOutline();
+}
+
+void CQuorlin2View::DrawOutline() {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc) return;
-    if (!dc) {
-        CClientDC client(this);
-        InvertHotspotRect(&client);
-        return;
-    }
     const CRect r = doc->GetHotspotRect();
-    InvertRectOutline(dc, r);
-    if (!Normalized(r).IsRectEmpty()) m_bOutlineShown = !m_bOutlineShown;
+    if (m_shownOutline == r) return;
+    RemoveOutline();
+    // A rectangle without area has no outline to draw.
+    if (Normalized(r).IsRectEmpty()) return;
+    CClientDC client(this);
+    InvertRectOutline(&client, r);
+    m_shownOutline = r;
 }
 
 void CQuorlin2View::RemoveOutline() {
-    if (m_bOutlineShown) InvertHotspotRect();
+    if (!m_shownOutline) return;
+    CClientDC client(this);
+    InvertRectOutline(&client, *m_shownOutline);
+    m_shownOutline.reset();
 }
 
 void CQuorlin2View::SetStatusText(const std::string& text) {
@@ -77,7 +85,6 @@ void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
     }
     RemoveOutline();
     doc->SetHotspotRect({point.x, point.y, point.x, point.y});
-    m_bOutlineShown = false;
     m_bDragging = true;
     SetCapture();
 }
@@ -85,12 +92,12 @@ void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
 void CQuorlin2View::OnMouseMove(unsigned, CPoint point) {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc || !m_bDragging) return;
-    InvertHotspotRect();
+    RemoveOutline();
     CRect r = doc->GetHotspotRect();
     r.right = point.x;
     r.bottom = point.y;
     doc->SetHotspotRect(r);
-    InvertHotspotRect();
+    DrawOutline();
 }
 
 void CQuorlin2View::OnLButtonUp(unsigned, CPoint) {
@@ -108,7 +115,6 @@ void CQuorlin2View::OnModeDefine() {
     RemoveOutline();
     doc->m_nMode = kModeDefine;
     doc->SetHotspotRect({0, 0, 0, 0});
-    m_bOutlineShown = false;
     SetStatusText("Defining");
 }
 
@@ -136,10 +142,8 @@ void CQuorlin2View::OnFileSaveHotspot() {
     doc->SetPictureName(doc->GetTitle());
     if (!doc->SaveRecord()) {
         // The hotspot stays current, so its outline comes back in Define mode.
-        if (doc->m_nMode == kModeDefine) InvertHotspotRect();
-        return;
+        if (doc->m_nMode == kModeDefine) DrawOutline();
     }
-    m_bOutlineShown = false;
 }
 
 void CQuorlin2View::OnUpdateFileSaveHotspot(CCmdUI* ui) {
@@ -157,9 +161,8 @@ void CQuorlin2View::OnEditHotspots() {
     }
     RemoveOutline();
     doc->LoadRecord(doc->m_listRecords[dlg.m_nSelection]);
-    m_bOutlineShown = false;
     SetStatusText("Editing");
-    InvertHotspotRect();
+    DrawOutline();
 }
 
 void CQuorlin2View::OnUpdateEditHotspots(CCmdUI* ui) {
