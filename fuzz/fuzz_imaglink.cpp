@@ -1,7 +1,9 @@
 // Arbitrary bytes as "IMAGLINK.DAT": the list dialog's filling, then each
-// listed record loaded for editing and saved back, as the user would.
+// listed record loaded for editing, its outline drawn and taken off again
+// as the view does, and saved back, as the user would.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "platform/ui/message_box.h"
 #include "programs/quorlin2/quorlin2_doc.h"
+#include "programs/quorlin2/rect_outline.h"
 #include "suite/linkdialogs/link_list.h"
 #include "suite/linkdialogs/record_text.h"
 
@@ -42,8 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SetTitle(ReadRecordText(name));
     std::vector<LinkListLine> lines;
     ReadLinkList(*file, doc.GetLinkTitle(), lines);
+    Surface screen(64, 48);
+    const Surface untouched = screen;
+    CDC dc(&screen, screen.Bounds());
     for (std::size_t i = 0; i < lines.size() && i < kMaxEdits; ++i) {
         doc.LoadRecord(lines[i].record);
+        // Drawn twice, as the editor shows it and takes it off: gone again.
+        InvertRectOutline(&dc, doc.GetHotspotRect());
+        InvertRectOutline(&dc, doc.GetHotspotRect());
+        if (!std::equal(screen.Data(), screen.Data() + screen.Width() * screen.Height(), untouched.Data()))
+            std::abort();
         doc.SetLinkText(doc.GetLinkText() + "+");
         doc.SetPictureName(doc.GetTitle());
         doc.SaveRecord();

@@ -3,6 +3,7 @@
 // checked, the region built, the outline drawn and tried), and saved back.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +50,12 @@ void LoadDrawAndSave(CQuorlin4Doc& doc, std::uint32_t k, Surface& screen) {
     doc.m_editRecord = k;
     doc.m_current = *record;
     CDC dc(&screen, screen.Bounds());
+    // Drawn twice, as the editor shows it and takes it off: gone again.
+    const Surface before = screen;
     InvertOutline(&dc, doc.m_current.points.data(), doc.m_current.pointCount);
+    InvertOutline(&dc, doc.m_current.points.data(), doc.m_current.pointCount);
+    if (!std::equal(screen.Data(), screen.Data() + screen.Width() * screen.Height(), before.Data()))
+        std::abort();
     CRgn region;
     if (region.CreatePolygonRgn(doc.m_current.points.data(), doc.m_current.pointCount, ALTERNATE))
         region.PtInRegion(doc.m_current.points[0].x, doc.m_current.points[0].y);

@@ -1,21 +1,20 @@
 // Pattern and bit-block transfers with any ternary raster operation.
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
 #include "dc.h"
 #include "device_color.h"
+#include "device_rect.h"
 #include "pattern_fill.h"
+#include "pixel_steps.h"
 #include "rop.h"
 
 namespace {
 
-int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
-
 // Extents far off the surface must not overflow on their way to the clip.
 CRect DeviceRect(long long x, long long y, long long width, long long height) {
-    return {ClampToInt(x), ClampToInt(y), ClampToInt(x + width), ClampToInt(y + height)};
+    return gdi::ClampedRect(x, y, x + width, y + height);
 }
 
 }  // namespace
@@ -63,6 +62,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
     // On one surface, rows run away from the rows they will overwrite; within
     // a row the row loop picks its direction.
     const bool bottomUp = &src == m_target && offY < 0;
+    gdi::CountPixelSteps(static_cast<std::uint64_t>(area.Width()) * area.Height());
     for (int i = 0; i < area.Height(); ++i) {
         const int yy = bottomUp ? area.bottom - 1 - i : area.top + i;
         const Pixel* s = src.Row(yy + offY) + area.left + offX;

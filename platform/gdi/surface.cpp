@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pixel_steps.h"
+
 Surface::Surface(int width, int height, Pixel fill, bool monochrome)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
@@ -23,5 +25,6 @@ void Surface::Resize(int width, int height, Pixel fill) {
 
 void Surface::Fill(const CRect& r, Pixel p) {
     CRect c = r.Intersect(Bounds());
+    gdi::CountPixelSteps(static_cast<std::uint64_t>(c.Width()) * c.Height());
     for (int y = c.top; y < c.bottom; ++y) std::fill(Row(y) + c.left, Row(y) + c.right, p);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_dc.h"
+#include "rect_outline.h"
 #include "suite/linkdialogs/link_dialogs.h"
 
 namespace {
@@ -25,47 +26,46 @@ CRect Normalized(const CRect& r) {
 
 bool CQuorlin2View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
 
-void CQuorlin2View::OnDraw(CDC* dc) {
-    CQuorlin2Doc* doc = GetDocument();
-    if (!doc) return;
-    // A repaint that covers the whole outline decides whether it is shown.
-    const CRect outline = Normalized(doc->GetHotspotRect());
-    const bool covered = dc->GetClipBox().Intersect(outline) == outline;
-    const bool shownBefore = m_bOutlineShown;
-    if (!DrawPicture(dc)) {
-        if (covered) m_bOutlineShown = false;
-        return;
-    }
-    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
-    const bool draw = doc->m_nMode == kModeDefine && doc->m_bHotspotDefined;
-    if (draw) InvertHotspotRect(dc);
-    m_bOutlineShown = covered ? draw && !outline.IsRectEmpty() : shownBefore;
+// A repaint may cover any part of the outline, or none of it, and erase or
+// not, so it starts with the whole outline off the screen and puts it back
+// whole if it belongs there.
+void CQuorlin2View::OnPaint() {
+    RemoveOutline();
+    CPictureView::OnPaint();
 }
 
-void CQuorlin2View::InvertHotspotRect(CDC* dc) {
+void CQuorlin2View::OnDraw(CDC* dc) {
+    CQuorlin2Doc* doc = GetDocument();
+    if (!doc || !DrawPicture(dc)) return;
+    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
+    if (doc->m_nMode == kModeDefine && doc->m_bHotspotDefined) DrawOutline();
+}
+
+void CQuorlin2View::InvertHotspotRect() {
+    if (m_shownOutline)
+        RemoveOutline();
+    else
+        DrawOutline();
+}
+
+void CQuorlin2View::DrawOutline() {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc) return;
-    if (!dc) {
-        CClientDC client(this);
-        InvertHotspotRect(&client);
-        return;
-    }
-    CBrush hollow;
-    hollow.CreateHollowBrush();
-    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-    int oldRop = dc->SetROP2(R2_NOT);
-    CBrush* oldBrush = dc->SelectObject(&hollow);
-    CPen* oldPen = dc->SelectObject(&black);
-    CRect r = doc->GetHotspotRect();
-    dc->Rectangle(r.left, r.top, r.right, r.bottom);
-    dc->SelectObject(oldPen);
-    dc->SelectObject(oldBrush);
-    dc->SetROP2(oldRop);
-    if (!Normalized(r).IsRectEmpty()) m_bOutlineShown = !m_bOutlineShown;
+    const CRect r = doc->GetHotspotRect();
+    if (m_shownOutline == r) return;
+    RemoveOutline();
+    // A rectangle without area has no outline to draw.
+    if (Normalized(r).IsRectEmpty()) return;
+    CClientDC client(this);
+    InvertRectOutline(&client, r);
+    m_shownOutline = r;
 }
 
 void CQuorlin2View::RemoveOutline() {
-    if (m_bOutlineShown) InvertHotspotRect();
+    if (!m_shownOutline) return;
+    CClientDC client(this);
+    InvertRectOutline(&client, *m_shownOutline);
+    m_shownOutline.reset();
 }
 
 void CQuorlin2View::SetStatusText(const std::string& text) {
@@ -85,7 +85,6 @@ void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
     }
     RemoveOutline();
     doc->SetHotspotRect({point.x, point.y, point.x, point.y});
-    m_bOutlineShown = false;
     m_bDragging = true;
     SetCapture();
 }
@@ -93,12 +92,12 @@ void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
 void CQuorlin2View::OnMouseMove(unsigned, CPoint point) {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc || !m_bDragging) return;
-    InvertHotspotRect();
+    RemoveOutline();
     CRect r = doc->GetHotspotRect();
     r.right = point.x;
     r.bottom = point.y;
     doc->SetHotspotRect(r);
-    InvertHotspotRect();
+    DrawOutline();
 }
 
 void CQuorlin2View::OnLButtonUp(unsigned, CPoint) {
@@ -116,7 +115,6 @@ void CQuorlin2View::OnModeDefine() {
     RemoveOutline();
     doc->m_nMode = kModeDefine;
     doc->SetHotspotRect({0, 0, 0, 0});
-    m_bOutlineShown = false;
     SetStatusText("Defining");
 }
 
@@ -144,10 +142,8 @@ void CQuorlin2View::OnFileSaveHotspot() {
     doc->SetPictureName(doc->GetTitle());
     if (!doc->SaveRecord()) {
         // The hotspot stays current, so its outline comes back in Define mode.
-        if (doc->m_nMode == kModeDefine) InvertHotspotRect();
-        return;
+        if (doc->m_nMode == kModeDefine) DrawOutline();
     }
-    m_bOutlineShown = false;
 }
 
 void CQuorlin2View::OnUpdateFileSaveHotspot(CCmdUI* ui) {
@@ -165,9 +161,8 @@ void CQuorlin2View::OnEditHotspots() {
     }
     RemoveOutline();
     doc->LoadRecord(doc->m_listRecords[dlg.m_nSelection]);
-    m_bOutlineShown = false;
     SetStatusText("Editing");
-    InvertHotspotRect();
+    DrawOutline();
 }
 
 void CQuorlin2View::OnUpdateEditHotspots(CCmdUI* ui) {

@@ -2,6 +2,7 @@
 // The view of the rectangle hotspot editor: the picture, one rectangle
 // dragged over it with the left button (Define mode) and tried with clicks
 // (Test mode). Outlines invert the screen, so drawing one twice erases it.
+#include <optional>
 #include <string>
 
 #include "quorlin2_doc.h"
@@ -16,6 +17,7 @@ class CQuorlin2View : public CPictureView {
    public:
     CQuorlin2Doc* GetDocument() const { return dynamic_cast<CQuorlin2Doc*>(CView::GetDocument()); }
 
+    void OnPaint() override;
     void OnDraw(CDC* dc) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
     void OnMouseMove(unsigned flags, CPoint point) override;
@@ -31,16 +33,21 @@ class CQuorlin2View : public CPictureView {
     void OnEditHotspots();
     void OnUpdateEditHotspots(CCmdUI* ui);
 
-    // Inverts the outline of the current rectangle, on `dc` or, without one,
-    // on the client area at once.
-    void InvertHotspotRect(CDC* dc = nullptr);
+    // Inverts the outline on the client area at once: takes off the one on
+    // the screen, or draws the current rectangle's when none is there.
+    void InvertHotspotRect();
     void SetStatusText(const std::string& text);
 
     bool m_bDragging = false;
-    // Whether the outline of the current rectangle is on the screen now.
-    bool m_bOutlineShown = false;
 
    private:
-    // Takes the outline off the screen if it is there.
+    // Draws the current rectangle's outline unless it is on the screen.
+    void DrawOutline();
+    // Takes the outline off the screen if one is there.
     void RemoveOutline();
+
+    // The rectangle whose outline is on the screen now. The view keeps what
+    // it drew, not what the document holds, so that an outline is taken off
+    // where it was drawn even after the document's rectangle changed.
+    std::optional<CRect> m_shownOutline;
 };
