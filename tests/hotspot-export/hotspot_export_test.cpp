@@ -111,7 +111,9 @@ TEST_F(HotspotExportTest, LinkTextsComeOutEscaped) {
             << out;
     }
     const std::string json = Export({"--format", "json", "IMAGLINK.DAT"}).out.toStdString();
-    EXPECT_NE(json.find(R"("Tom & Jerry's <b>\"best\"</b>")"), std::string::npos) << json;
+    // "</" is "<\/", so that the JSON can stand inside a <script> element.
+    EXPECT_NE(json.find(R"("Tom & Jerry's <b>\"best\"<\/b>")"), std::string::npos) << json;
+    EXPECT_EQ(json.find("</"), std::string::npos) << json;
 }
 
 TEST_F(HotspotExportTest, CharactersXmlCannotHoldAreReplacedAndTheMarkupStaysReadable) {
@@ -136,7 +138,22 @@ TEST_F(HotspotExportTest, PictureAndOutputChooseWhatIsWrittenWhere) {
     const Bytes written = ReadBytes(folder.Path() / "out.json");
     EXPECT_EQ(ParseJson(QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size()))),
               (Pics{sample.expected[1]}));
-    EXPECT_EQ(ParseJson(Export({"--picture", "none.bmp", "--format", "json", "POLYHOTS.DAT"}).out), Pics{});
+}
+
+TEST_F(HotspotExportTest, APictureTheFileDoesNotHoldIsAnError) {
+    WritePolySample();
+    for (const char* format : {"html", "json", "svg"}) {
+        SCOPED_TRACE(format);
+        const ExportRun run =
+            Export({"--picture", "none.bmp", "--format", format, "--output", "out.txt", "POLYHOTS.DAT"});
+        EXPECT_EQ(run.exit, 1);
+        ASSERT_EQ(run.errorLines.size(), 1u);
+        EXPECT_NE(run.errorLines[0].find("no picture titled \"none.bmp\""), std::string::npos)
+            << run.errorLines[0];
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.txt"));
+    }
+    // b.bmp's file is gone, but the data file still holds its hotspots.
+    EXPECT_EQ(Export({"--picture", "b.bmp", "POLYHOTS.DAT"}).exit, 0);
 }
 
 TEST_F(HotspotExportTest, KindTellsTheLayoutWhenTheNameDoesNot) {
