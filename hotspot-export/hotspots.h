@@ -1,7 +1,6 @@
 #pragma once
 // What hotspot-export reads out of a hotspot file, whichever editor wrote
-// it: the live hotspots grouped by picture, both in file order, and a line
-// for every damaged record.
+// it: one live hotspot at a time, with the picture it belongs to.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,15 +14,11 @@ struct Hotspot {
     // as entered.
     std::vector<std::int32_t> coords;
     std::string link;
+    // The link's scheme can run script: it is kept as text, never as a link.
+    bool scriptLink = false;
 };
 
-struct HotspotPicture {
-    std::string title;
-    std::vector<Hotspot> hotspots;
-};
-
-struct HotspotExport {
-    std::vector<HotspotPicture> pictures;
-    // "record N: why", one per damaged record.
-    std::vector<std::string> damaged;
+struct PictureSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
 };

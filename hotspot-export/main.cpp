@@ -1,39 +1,23 @@
 // hotspot-export: the hotspot editors' data files as HTML image maps, JSON
 // or SVG. See kExportHelp for the command line.
-#include <QFile>
 #include <filesystem>
 #include <iostream>
 
+#include "export_output.h"
+#include "group_hotspots.h"
 #include "options.h"
+#include "picture_index.h"
 #include "picture_size.h"
 #include "read_hotspots.h"
-#include "writers.h"
 
 namespace {
 constexpr int kExitDone = 0;
-constexpr int kExitDamaged = 1;
+constexpr int kExitWarned = 1;
 constexpr int kExitFailed = 2;
 
-int Fail(const std::string& why) {
+int Fail(const std::string& why, int status = kExitFailed) {
     std::cerr << "hotspot-export: " << why << "\n";
-    return kExitFailed;
-}
-
-QByteArray Render(const ExportOptions& options, const HotspotExport& data) {
-    switch (options.format) {
-        case ExportFormat::html:
-            return WriteHtml(data);
-        case ExportFormat::json:
-            return WriteJson(data);
-        case ExportFormat::svg:
-            break;
-    }
-    std::filesystem::path folder = std::filesystem::path(options.dataFile).parent_path();
-    if (folder.empty()) folder = ".";
-    std::vector<PictureSize> sizes;
-    for (const HotspotPicture& picture : data.pictures)
-        sizes.push_back(PictureFileSize(folder, picture.title).value_or(HotspotExtent(picture)));
-    return WriteSvg(data, sizes);
+    return status;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -41,15 +25,30 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ignored);
 }
 
-bool Emit(const ExportOptions& options, const QByteArray& text) {
-    if (!options.output) {
-        std::cout.write(text.constData(), text.size());
-        std::cout.flush();
-        return bool(std::cout);
+// An SVG sizes a picture from its file when the title names one beside the
+// data file.
+void SizeFromPictureFiles(const std::string& dataFile, PictureIndex& index) {
+    std::filesystem::path folder = std::filesystem::path(dataFile).parent_path();
+    if (folder.empty()) folder = ".";
+    for (IndexedPicture& picture : index.pictures)
+        picture.size = PictureFileSize(folder, picture.title).value_or(picture.size);
+}
+
+std::unique_ptr<HotspotWriter> MakeWriter(ExportFormat format, QIODevice& out, const PictureIndex& index) {
+    switch (format) {
+        case ExportFormat::html:
+            return MakeHtmlWriter(out);
+        case ExportFormat::json:
+            return MakeJsonWriter(out);
+        case ExportFormat::svg:
+            break;
     }
-    QFile out(QString::fromLocal8Bit(options.output->c_str()));
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(text) == text.size() &&
-           out.flush();
+    PictureSize total;
+    for (const IndexedPicture& picture : index.pictures) {
+        total.width = std::max(total.width, picture.size.width);
+        total.height += picture.size.height;
+    }
+    return MakeSvgWriter(out, total);
 }
 }  // namespace
 
@@ -62,14 +61,29 @@ int main(int argc, char** argv) {
         std::cout << kExportHelp;
         return kExitDone;
     }
-    // Reading everything first would not save a data file written over.
+    // Reading while writing would not save a data file written over.
     if (options.output && SameFile(*options.output, options.dataFile))
         return Fail("--output names the data file itself");
-    ReadOutcome read = ReadHotspots(options.dataFile, *options.records, options.picture);
-    if (!read.error.empty()) return Fail(read.error);
-    for (const std::string& line : read.data.damaged)
-        std::cerr << "hotspot-export: " << options.dataFile << ": " << line << "; left out\n";
-    if (!Emit(options, Render(options, read.data)))
-        return Fail("cannot write " + options.output.value_or("standard output"));
-    return read.data.damaged.empty() ? kExitDone : kExitDamaged;
+    const RecordFormat& format = *options.records;
+    FileRecordSource source(format.recordSize);
+    if (std::string why = source.Open(options.dataFile); !why.empty()) return Fail(why);
+    const std::string outputName = options.output.value_or("standard output");
+    try {
+        PictureIndex index = IndexPictures(source, format, options.picture, [&](const std::string& line) {
+            std::cerr << "hotspot-export: " << options.dataFile << ": " << line << "\n";
+        });
+        if (options.picture && index.pictures.empty())
+            return Fail(options.dataFile + " holds no picture titled \"" + *options.picture + "\"",
+                        kExitWarned);
+        if (options.format == ExportFormat::svg) SizeFromPictureFiles(options.dataFile, index);
+        ExportOutput out;
+        if (!(options.output ? out.OpenFile(*options.output) : out.OpenStandardOutput()))
+            return Fail("cannot write " + outputName + ": " + out.Reason());
+        const std::unique_ptr<HotspotWriter> writer = MakeWriter(options.format, out, index);
+        WriteGroupedHotspots(source, format, index, *writer);
+        if (!out.Finish()) return Fail("cannot write " + outputName + ": " + out.Reason());
+        return index.warnings ? kExitWarned : kExitDone;
+    } catch (const CFileException& e) {
+        return Fail(e.GetErrorMessage());
+    }
 }

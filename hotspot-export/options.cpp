@@ -19,27 +19,42 @@ DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
               markup to paste into a page.
 --format json {"pictures": [{"title": ..., "hotspots": [{"index": record
               number, "shape": "rect"|"poly", "coords": [x1, y1, ...],
-              "link": ...}]}]}, pictures and hotspots in file order.
+              "link": ...}]}]}, pictures and hotspots in file order; "</"
+              is written "<\/", so that it may stand in a <script>.
 --format svg  one SVG document: per picture a nested <svg>, stacked top to
               bottom, showing the picture by its title (<image href>, the
               title percent-encoded as a relative URL) with an outlined
               shape per hotspot inside an <a href="LINK">. A picture is
               sized from its file when the title names a picture directly
               beside DATAFILE, else from the extent of its hotspots.
---picture T   exports the picture titled T only.
+--picture T   exports the picture titled T only; an error when the file
+              holds no picture of that title.
 --output F    writes to F instead of standard output.
 --help        prints this text.
 
 Coordinates are picture pixels; a rectangle's corners come ordered, x1 <= x2
 and y1 <= y2. Deleted and free records are never exported.
 
+A link whose scheme can run script (javascript:, vbscript:, data:, in any
+case, after blanks or control characters, with tabs or line breaks inside)
+is never written as a link: the hotspot keeps its shape and its text, as
+<area nohref="nohref" alt="TEXT"/> in HTML, a shape outside any <a> with
+the text as its title in SVG, and "link": null, "scriptLink": "TEXT" in
+JSON. Each such hotspot is named on standard error.
+
+The output is written as the data file is read: once to find the pictures,
+then once more, or a few times when pictures' hotspots lie far apart among
+each other's. Memory grows with the number of pictures, not the file's size.
+
 The data file is read with a shared lock: while an editor holds it, the tool
 stops with "in use"; close the editor first.
 
 Exit status: 0 done; 1 done, but damaged records (a torn tail, a point count
-outside 3 to 100, a text without its zero) were left out, one line each on
-standard error, whatever --picture says; 2 a usage error, or a data file that
-cannot be read, or an output that cannot be written.
+outside 3 to 100, a text without its zero) were left out, whatever --picture
+says, or script links exported without their link, one line each on standard
+error; 1 also when --picture names no picture of the file, and nothing is
+written; 2 a usage error, or a data file that cannot be read, or an output
+that cannot be written (with the system's reason).
 )";
 
 namespace {

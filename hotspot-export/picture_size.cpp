@@ -1,7 +1,5 @@
 #include "picture_size.h"
 
-#include <algorithm>
-
 #include "platform/core/file.h"
 #include "suite/dib/dib.h"
 
@@ -30,15 +28,5 @@ std::optional<PictureSize> PictureFileSize(const std::filesystem::path& folder, 
     MemUnlock(dib);
     MemFree(dib);
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return size;
-}
-
-PictureSize HotspotExtent(const HotspotPicture& picture) {
-    PictureSize size{1, 1};
-    for (const Hotspot& spot : picture.hotspots)
-        for (std::size_t i = 0; i + 1 < spot.coords.size(); i += 2) {
-            size.width = std::max<std::int64_t>(size.width, std::int64_t{spot.coords[i]} + 1);
-            size.height = std::max<std::int64_t>(size.height, std::int64_t{spot.coords[i + 1]} + 1);
-        }
     return size;
 }

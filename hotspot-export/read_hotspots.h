@@ -1,19 +1,22 @@
 #pragma once
 // Reads a hotspot file through the editors' shared record file code.
-#include <optional>
 #include <string>
 
-#include "hotspots.h"
-#include "record_formats.h"
+#include "record_source.h"
+#include "suite/linkdialogs/record_file.h"
 
-struct ReadOutcome {
-    // Empty when the file was read; else why not, in a sentence.
-    std::string error;
-    HotspotExport data;
+class FileRecordSource : public RecordSource {
+   public:
+    explicit FileRecordSource(unsigned recordSize) : m_file(recordSize) {}
+    // Empty when the file is open for reading; else why not, in a sentence.
+    std::string Open(const std::string& path);
+
+    std::uint32_t RecordCount() override { return m_file.RecordCount(); }
+    unsigned TrailingBytes() override { return m_file.TrailingBytes(); }
+    unsigned ReadRecord(std::uint32_t n, std::uint8_t* record, unsigned recordSize) override {
+        return m_file.ReadRecord(n, record, recordSize);
+    }
+
+   private:
+    HotspotRecordFile m_file;
 };
-
-// Deleted and free records are left out; with `picture`, so is every record
-// of another picture. Damaged records are named whatever their picture,
-// since a damaged name cannot say.
-ReadOutcome ReadHotspots(const std::string& path, const RecordFormat& format,
-                         const std::optional<std::string>& picture);

@@ -1,9 +1,5 @@
 #include "writers.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStringList>
 #include <QUrl>
 #include <QXmlStreamWriter>
 
@@ -30,42 +26,166 @@ QString PictureUrl(const std::string& title) {
         QUrl::toPercentEncoding(QString::fromUtf8(title.data(), qsizetype(title.size()))));
 }
 
-void WriteSvgPicture(QXmlStreamWriter& xml, const HotspotPicture& picture, PictureSize size,
-                     std::int64_t top) {
-    const QString w = QString::number(size.width), h = QString::number(size.height);
-    xml.writeStartElement("svg");
-    xml.writeAttribute("x", "0");
-    xml.writeAttribute("y", QString::number(top));
-    xml.writeAttribute("width", w);
-    xml.writeAttribute("height", h);
-    xml.writeAttribute("viewBox", "0 0 " + w + " " + h);
-    xml.writeTextElement("title", XmlSafeText(picture.title));
-    xml.writeEmptyElement("image");
-    xml.writeAttribute("href", PictureUrl(picture.title));
-    xml.writeAttribute("width", w);
-    xml.writeAttribute("height", h);
-    for (const Hotspot& spot : picture.hotspots) {
-        xml.writeStartElement("a");
-        xml.writeAttribute("href", XmlSafeText(spot.link));
-        xml.writeStartElement(spot.shape == HotspotShape::rect ? "rect" : "polygon");
-        if (spot.shape == HotspotShape::rect) {
-            xml.writeAttribute("x", QString::number(spot.coords[0]));
-            xml.writeAttribute("y", QString::number(spot.coords[1]));
-            xml.writeAttribute("width", QString::number(std::int64_t{spot.coords[2]} - spot.coords[0]));
-            xml.writeAttribute("height", QString::number(std::int64_t{spot.coords[3]} - spot.coords[1]));
-        } else {
-            xml.writeAttribute("points", Coords(spot, ' '));
-        }
-        xml.writeAttribute("fill", "none");
-        xml.writeAttribute("stroke", "red");
-        // The inside follows the link too, not the outline alone.
-        xml.writeAttribute("pointer-events", "visible");
-        xml.writeTextElement("title", XmlSafeText(spot.link));
-        xml.writeEndElement();
-        xml.writeEndElement();
+// Passes Qt's auto-formatted XML on as lines: it starts with a line break
+// and ends without one.
+class XmlLines : public QIODevice {
+   public:
+    explicit XmlLines(QIODevice& out) : m_out(out) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    void Finish() {
+        if (m_started && m_last != '\n') m_out.write("\n", 1);
     }
-    xml.writeEndElement();
+
+   protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        qint64 skip = 0;
+        while (!m_started && skip < size && data[skip] == '\n') ++skip;
+        if (skip == size) return size;
+        m_started = true;
+        if (m_out.write(data + skip, size - skip) != size - skip) return -1;
+        m_last = data[size - 1];
+        return size;
+    }
+
+   private:
+    QIODevice& m_out;
+    bool m_started = false;
+    char m_last = 0;
+};
+
+class XmlWriter : public HotspotWriter {
+   public:
+    explicit XmlWriter(QIODevice& out) : m_lines(out), m_xml(&m_lines) { m_xml.setAutoFormatting(true); }
+    bool Failed() const override { return m_xml.hasError(); }
+
+   protected:
+    void FinishLines() { m_lines.Finish(); }
+    XmlLines m_lines;
+    QXmlStreamWriter m_xml;
+};
+
+class HtmlWriter : public XmlWriter {
+   public:
+    using XmlWriter::XmlWriter;
+    void BeginPicture(const std::string& title, PictureSize) override {
+        m_xml.writeStartElement("map");
+        m_xml.writeAttribute("name", XmlSafeText(title));
+    }
+    void Area(const Hotspot& spot) override {
+        m_xml.writeEmptyElement("area");
+        m_xml.writeAttribute("shape", ShapeName(spot.shape));
+        m_xml.writeAttribute("coords", Coords(spot, ','));
+        if (spot.scriptLink)
+            m_xml.writeAttribute("nohref", "nohref");
+        else
+            m_xml.writeAttribute("href", XmlSafeText(spot.link));
+        m_xml.writeAttribute("alt", XmlSafeText(spot.link));
+    }
+    void EndPicture() override { m_xml.writeEndElement(); }
+    void Finish() override { FinishLines(); }
+};
+
+class SvgWriter : public XmlWriter {
+   public:
+    SvgWriter(QIODevice& out, PictureSize total) : XmlWriter(out) {
+        m_xml.writeStartDocument();
+        m_xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
+        m_xml.writeStartElement("svg");
+        m_xml.writeAttribute("width", QString::number(total.width));
+        m_xml.writeAttribute("height", QString::number(total.height));
+        m_xml.writeAttribute("viewBox", QString("0 0 %1 %2").arg(total.width).arg(total.height));
+    }
+    void BeginPicture(const std::string& title, PictureSize size) override {
+        const QString w = QString::number(size.width), h = QString::number(size.height);
+        m_xml.writeStartElement("svg");
+        m_xml.writeAttribute("x", "0");
+        m_xml.writeAttribute("y", QString::number(m_top));
+        m_xml.writeAttribute("width", w);
+        m_xml.writeAttribute("height", h);
+        m_xml.writeAttribute("viewBox", "0 0 " + w + " " + h);
+        m_xml.writeTextElement("title", XmlSafeText(title));
+        m_xml.writeEmptyElement("image");
+        m_xml.writeAttribute("href", PictureUrl(title));
+        m_xml.writeAttribute("width", w);
+        m_xml.writeAttribute("height", h);
+        m_top += size.height;
+    }
+    void Area(const Hotspot& spot) override {
+        // A script link leaves the shape and its text, outside any <a>.
+        if (!spot.scriptLink) {
+            m_xml.writeStartElement("a");
+            m_xml.writeAttribute("href", XmlSafeText(spot.link));
+        }
+        WriteShape(spot);
+        if (!spot.scriptLink) m_xml.writeEndElement();
+    }
+    void EndPicture() override { m_xml.writeEndElement(); }
+    void Finish() override {
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+        FinishLines();
+    }
+
+   private:
+    void WriteShape(const Hotspot& spot) {
+        m_xml.writeStartElement(spot.shape == HotspotShape::rect ? "rect" : "polygon");
+        if (spot.shape == HotspotShape::rect) {
+            m_xml.writeAttribute("x", QString::number(spot.coords[0]));
+            m_xml.writeAttribute("y", QString::number(spot.coords[1]));
+            m_xml.writeAttribute("width", QString::number(std::int64_t{spot.coords[2]} - spot.coords[0]));
+            m_xml.writeAttribute("height", QString::number(std::int64_t{spot.coords[3]} - spot.coords[1]));
+        } else {
+            m_xml.writeAttribute("points", Coords(spot, ' '));
+        }
+        m_xml.writeAttribute("fill", "none");
+        m_xml.writeAttribute("stroke", "red");
+        // The inside follows the link too, not the outline alone.
+        m_xml.writeAttribute("pointer-events", "visible");
+        m_xml.writeTextElement("title", XmlSafeText(spot.link));
+        m_xml.writeEndElement();
+    }
+
+    std::int64_t m_top = 0;
+};
+
+QString RecordUnicode(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+// {"pictures": [{"title": ..., "hotspots": [{...}, ...]}, ...]}, a hotspot a line.
+class JsonWriter : public HotspotWriter {
+   public:
+    explicit JsonWriter(QIODevice& out) : m_out(out) { Put("{\n    \"pictures\": ["); }
+    void BeginPicture(const std::string& title, PictureSize) override {
+        Put(m_pictures++ ? ",\n" : "\n");
+        Put("        {\n            \"title\": " + JsonString(title) + ",\n            \"hotspots\": [");
+        m_hotspots = 0;
+    }
+    void Area(const Hotspot& spot) override {
+        QByteArray line = m_hotspots++ ? ",\n" : "\n";
+        line += "                {\"index\": " + QByteArray::number(spot.index) + ", \"shape\": \"" +
+                ShapeName(spot.shape) + "\", \"coords\": [";
+        for (std::size_t i = 0; i < spot.coords.size(); ++i)
+            line += (i ? ", " : "") + QByteArray::number(spot.coords[i]);
+        // A script link stays as data, under a name no page takes for a link.
+        line += spot.scriptLink ? "], \"link\": null, \"scriptLink\": " : "], \"link\": ";
+        line += JsonString(spot.link) + "}";
+        Put(line);
+    }
+    void EndPicture() override { Put(m_hotspots ? "\n            ]\n        }" : "]\n        }"); }
+    void Finish() override { Put(m_pictures ? "\n    ]\n}\n" : "]\n}\n"); }
+    bool Failed() const override { return m_failed; }
+
+   private:
+    void Put(const QByteArray& text) {
+        if (!m_failed && m_out.write(text) != text.size()) m_failed = true;
+    }
+
+    QIODevice& m_out;
+    std::uint64_t m_pictures = 0;
+    std::uint64_t m_hotspots = 0;
+    bool m_failed = false;
+};
 }  // namespace
 
 QString XmlSafeText(const std::string& text) {
@@ -75,75 +195,50 @@ QString XmlSafeText(const std::string& text) {
     return safe;
 }
 
-namespace {
-// Qt's auto-formatting starts with a line break and ends without one.
-QByteArray AsLines(QByteArray text) {
-    while (text.startsWith('\n')) text.remove(0, 1);
-    if (!text.isEmpty() && !text.endsWith('\n')) text += '\n';
-    return text;
-}
-}  // namespace
-
-QByteArray WriteHtml(const HotspotExport& data) {
-    QByteArray out;
-    QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    for (const HotspotPicture& picture : data.pictures) {
-        xml.writeStartElement("map");
-        xml.writeAttribute("name", XmlSafeText(picture.title));
-        for (const Hotspot& spot : picture.hotspots) {
-            xml.writeEmptyElement("area");
-            xml.writeAttribute("shape", ShapeName(spot.shape));
-            xml.writeAttribute("coords", Coords(spot, ','));
-            xml.writeAttribute("href", XmlSafeText(spot.link));
-            xml.writeAttribute("alt", XmlSafeText(spot.link));
+QByteArray JsonString(const std::string& text) {
+    const QString unicode = RecordUnicode(text);
+    QString quoted = "\"";
+    for (qsizetype i = 0; i < unicode.size(); ++i) {
+        const char16_t c = unicode[i].unicode();
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\b':
+                quoted += "\\b";
+                break;
+            case '\f':
+                quoted += "\\f";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            case '/':
+                quoted += (i > 0 && unicode[i - 1] == '<') ? "\\/" : "/";
+                break;
+            default:
+                // Line and paragraph separators end a line in older script.
+                if (c < 0x20 || c == 0x2028 || c == 0x2029)
+                    quoted += QString("\\u%1").arg(unsigned(c), 4, 16, QChar('0'));
+                else
+                    quoted += QChar(c);
         }
-        xml.writeEndElement();
     }
-    return AsLines(out);
+    quoted += '"';
+    return quoted.toUtf8();
 }
 
-QByteArray WriteJson(const HotspotExport& data) {
-    QJsonArray pictures;
-    for (const HotspotPicture& picture : data.pictures) {
-        QJsonArray hotspots;
-        for (const Hotspot& spot : picture.hotspots) {
-            QJsonArray coords;
-            for (std::int32_t c : spot.coords) coords.append(c);
-            hotspots.append(
-                QJsonObject{{"index", qint64{spot.index}},
-                            {"shape", ShapeName(spot.shape)},
-                            {"coords", coords},
-                            {"link", QString::fromUtf8(spot.link.data(), qsizetype(spot.link.size()))}});
-        }
-        pictures.append(
-            QJsonObject{{"title", QString::fromUtf8(picture.title.data(), qsizetype(picture.title.size()))},
-                        {"hotspots", hotspots}});
-    }
-    return QJsonDocument(QJsonObject{{"pictures", pictures}}).toJson(QJsonDocument::Indented);
-}
-
-QByteArray WriteSvg(const HotspotExport& data, const std::vector<PictureSize>& sizes) {
-    std::int64_t width = 0, height = 0;
-    for (const PictureSize& size : sizes) {
-        width = std::max(width, size.width);
-        height += size.height;
-    }
-    QByteArray out;
-    QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
-    xml.writeStartElement("svg");
-    xml.writeAttribute("width", QString::number(width));
-    xml.writeAttribute("height", QString::number(height));
-    xml.writeAttribute("viewBox", QString("0 0 %1 %2").arg(width).arg(height));
-    std::int64_t top = 0;
-    for (std::size_t i = 0; i < data.pictures.size(); ++i) {
-        WriteSvgPicture(xml, data.pictures[i], sizes[i], top);
-        top += sizes[i].height;
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return AsLines(out);
+std::unique_ptr<HotspotWriter> MakeHtmlWriter(QIODevice& out) { return std::make_unique<HtmlWriter>(out); }
+std::unique_ptr<HotspotWriter> MakeJsonWriter(QIODevice& out) { return std::make_unique<JsonWriter>(out); }
+std::unique_ptr<HotspotWriter> MakeSvgWriter(QIODevice& out, PictureSize total) {
+    return std::make_unique<SvgWriter>(out, total);
 }

@@ -111,7 +111,9 @@ TEST_F(HotspotExportTest, LinkTextsComeOutEscaped) {
             << out;
     }
     const std::string json = Export({"--format", "json", "IMAGLINK.DAT"}).out.toStdString();
-    EXPECT_NE(json.find(R"("Tom & Jerry's <b>\"best\"</b>")"), std::string::npos) << json;
+    // "</" is "<\/", so that the JSON can stand inside a <script> element.
+    EXPECT_NE(json.find(R"("Tom & Jerry's <b>\"best\"<\/b>")"), std::string::npos) << json;
+    EXPECT_EQ(json.find("</"), std::string::npos) << json;
 }
 
 TEST_F(HotspotExportTest, CharactersXmlCannotHoldAreReplacedAndTheMarkupStaysReadable) {
@@ -137,7 +139,88 @@ TEST_F(HotspotExportTest, PictureAndOutputChooseWhatIsWrittenWhere) {
     const Bytes written = ReadBytes(folder.Path() / "out.json");
     EXPECT_EQ(ParseJson(QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size()))),
               (Pics{sample.expected[1]}));
-    EXPECT_EQ(ParseJson(Export({"--picture", "none.bmp", "--format", "json", "POLYHOTS.DAT"}).out), Pics{});
+}
+
+TEST_F(HotspotExportTest, APictureTheFileDoesNotHoldIsAnError) {
+    WritePolySample();
+    for (const char* format : {"html", "json", "svg"}) {
+        SCOPED_TRACE(format);
+        const ExportRun run =
+            Export({"--picture", "none.bmp", "--format", format, "--output", "out.txt", "POLYHOTS.DAT"});
+        EXPECT_EQ(run.exit, 1);
+        ASSERT_EQ(run.errorLines.size(), 1u);
+        EXPECT_NE(run.errorLines[0].find("no picture titled \"none.bmp\""), std::string::npos)
+            << run.errorLines[0];
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "out.txt"));
+    }
+    // b.bmp's file is gone, but the data file still holds its hotspots.
+    EXPECT_EQ(Export({"--picture", "b.bmp", "POLYHOTS.DAT"}).exit, 0);
+}
+
+TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
+    const std::vector<std::string> links = {
+        "http://example/one",      "javascript:alert(1)",   "JavaScript:alert(2)",
+        " \x01VBSCRIPT:msgbox(3)", "java\tscript:alert(4)", "data:text/html,<script>alert(5)</script>",
+        "pages/data.html"};
+    WriteRectRecordsLinked(links);
+    const std::set<std::uint32_t> scripts = {1, 2, 3, 4, 5};
+    Pic expected{"a.bmp", {}};
+    for (std::uint32_t i = 0; i < links.size(); ++i) {
+        const auto at = static_cast<std::int64_t>(i);
+        expected.spots.push_back({i, "rect", {at, at, at + 10, at + 10}, links[i], scripts.count(i) == 0});
+    }
+    // XML cannot hold the control byte; the reader sees U+FFFD instead.
+    Pic xmlExpected = expected;
+    xmlExpected.spots[3].link = " \xEF\xBF\xBDVBSCRIPT:msgbox(3)";
+
+    for (const char* format : {"json", "html", "svg"}) {
+        SCOPED_TRACE(format);
+        const ExportRun run = Export({"--format", format, "IMAGLINK.DAT"});
+        EXPECT_EQ(run.exit, 1);
+        const std::string f = format;
+        const Pics got = f == "json"   ? ParseJson(run.out)
+                         : f == "html" ? ParseHtml(run.out)
+                                       : PicsOf(ParseSvg(run.out));
+        EXPECT_EQ(got, f == "json" ? Pics{expected} : WithoutIndexes({xmlExpected})) << run.out.toStdString();
+        // However a reader takes it, no script scheme stands in a link.
+        for (const char* scheme :
+             {"href=\"javascript", "href=\"JavaScript", "href=\"data", "\"link\": \"data"})
+            EXPECT_EQ(run.out.indexOf(scheme), -1) << scheme;
+        std::set<std::uint32_t> warned;
+        for (const std::string& line : run.errorLines) {
+            EXPECT_NE(line.find("can run script"), std::string::npos) << line;
+            const std::size_t at = line.find("record ");
+            ASSERT_NE(at, std::string::npos) << line;
+            warned.insert(static_cast<std::uint32_t>(std::stoul(line.substr(at + 7))));
+        }
+        EXPECT_EQ(run.errorLines.size(), scripts.size());
+        EXPECT_EQ(warned, scripts);
+    }
+}
+
+TEST_F(HotspotExportTest, AFailedWriteSaysWhy) {
+    WriteRectSample();
+    const ExportRun toFile = Export({"--output", "/dev/full", "IMAGLINK.DAT"});
+    EXPECT_EQ(toFile.exit, 2);
+    ASSERT_EQ(toFile.errorLines.size(), 1u);
+    EXPECT_EQ(toFile.errorLines[0], "hotspot-export: cannot write /dev/full: No space left on device");
+
+    const ExportRun noFolder = Export({"--output", "no/such/out.html", "IMAGLINK.DAT"});
+    ASSERT_EQ(noFolder.errorLines.size(), 1u);
+    EXPECT_EQ(noFolder.errorLines[0],
+              "hotspot-export: cannot write no/such/out.html: No such file or directory");
+
+    for (const char* format : {"html", "json", "svg"}) {
+        SCOPED_TRACE(format);
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+        process.setStandardOutputFile("/dev/full");
+        process.start(HOTSPOT_EXPORT_PATH, {"--format", format, "IMAGLINK.DAT"});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_EQ(process.readAllStandardError().trimmed().toStdString(),
+                  "hotspot-export: cannot write standard output: No space left on device");
+    }
 }
 
 TEST_F(HotspotExportTest, KindTellsTheLayoutWhenTheNameDoesNot) {

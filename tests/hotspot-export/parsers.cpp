@@ -46,11 +46,16 @@ Pics ParseJson(const QByteArray& text) {
     for (const QJsonValue& p : doc.object().value("pictures").toArray()) {
         Pic pic{Std(p["title"].toString()), {}};
         for (const QJsonValue& h : p["hotspots"].toArray()) {
-            EXPECT_TRUE(h["index"].isDouble() && h["link"].isString() && h["coords"].isArray());
+            EXPECT_TRUE(h["index"].isDouble() && h["coords"].isArray());
+            // A link that can run script is null, its text kept beside it.
+            const bool linked = !h["link"].isNull();
+            EXPECT_TRUE(linked ? h["link"].isString() && h["scriptLink"].isUndefined()
+                               : h["scriptLink"].isString());
             Spot spot{static_cast<std::uint32_t>(h["index"].toInteger()),
                       Std(h["shape"].toString()),
                       {},
-                      Std(h["link"].toString())};
+                      Std((linked ? h["link"] : h["scriptLink"]).toString()),
+                      linked};
             for (const QJsonValue& c : h["coords"].toArray()) spot.coords.push_back(c.toInteger());
             pic.spots.push_back(spot);
         }
@@ -71,8 +76,13 @@ Pics ParseHtml(const QByteArray& text) {
         } else if (xml.name() == u"area") {
             EXPECT_FALSE(pics.empty()) << "an area outside a map";
             if (pics.empty()) break;
+            const bool linked = !xml.attributes().hasAttribute("nohref");
+            EXPECT_EQ(linked, xml.attributes().hasAttribute("href")) << "href or nohref, one of them";
+            if (!linked) {
+                EXPECT_EQ(Attr(xml, "nohref"), "nohref");
+            }
             Spot spot{0, Attr(xml, "shape"), Numbers(xml.attributes().value("coords").toString(), ","),
-                      Attr(xml, "href")};
+                      Attr(xml, linked ? "href" : "alt"), linked};
             EXPECT_EQ(Attr(xml, "alt"), spot.link);
             pics.back().spots.push_back(spot);
         }
@@ -102,6 +112,11 @@ std::vector<SvgPic> ParseSvg(const QByteArray& text) {
         if (name == u"title" && depth == 3) {
             pic.pic.title = Std(xml.readElementText());
             --depth;
+        } else if (name == u"title" && depth == 4 && linkDepth < 0) {
+            // A shape outside any <a>: its title is all that is left of the link.
+            EXPECT_FALSE(pic.pic.spots.empty() || pic.pic.spots.back().linked);
+            if (!pic.pic.spots.empty()) pic.pic.spots.back().link = Std(xml.readElementText());
+            --depth;
         } else if (name == u"image") {
             pic.imageHref = Attr(xml, "href");
             EXPECT_EQ(Number(xml, "width"), pic.width);
@@ -110,15 +125,20 @@ std::vector<SvgPic> ParseSvg(const QByteArray& text) {
             link = Attr(xml, "href");
             linkDepth = depth;
         } else if (name == u"rect" || name == u"polygon") {
-            EXPECT_EQ(depth, linkDepth + 1) << "a shape outside its <a>";
+            // Within its <a>, or, unlinked, right in the picture.
+            EXPECT_EQ(depth, linkDepth < 0 ? 3 : linkDepth + 1) << "a shape out of place";
         }
+        const bool linked = linkDepth >= 0;
         if (name == u"rect") {
             const std::int64_t x = Number(xml, "x"), y = Number(xml, "y");
-            pic.pic.spots.push_back(
-                {0, "rect", {x, y, x + Number(xml, "width"), y + Number(xml, "height")}, link});
+            pic.pic.spots.push_back({0,
+                                     "rect",
+                                     {x, y, x + Number(xml, "width"), y + Number(xml, "height")},
+                                     linked ? link : "",
+                                     linked});
         } else if (name == u"polygon") {
-            pic.pic.spots.push_back(
-                {0, "poly", Numbers(xml.attributes().value("points").toString(), ", "), link});
+            pic.pic.spots.push_back({0, "poly", Numbers(xml.attributes().value("points").toString(), ", "),
+                                     linked ? link : "", linked});
         }
     }
     ExpectRead(xml);

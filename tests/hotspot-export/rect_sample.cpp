@@ -54,3 +54,17 @@ void WhileTheRectEditorRuns(const std::function<void()>& body) {
     ASSERT_TRUE(doc.HasLinkFile());
     body();
 }
+
+void WriteRectRecordsLinked(const std::vector<std::string>& links) {
+    WriteTestPicture("a.bmp", 120, 90);
+    CQuorlin2Doc doc;
+    EXPECT_TRUE(doc.OnOpenDocument("a.bmp"));
+    int i = 0;
+    for (const std::string& link : links) {
+        doc.SetHotspotRect({i, i, i + 10, i + 10});
+        doc.SetLinkText(link);
+        doc.SetPictureName(doc.GetTitle());
+        EXPECT_TRUE(doc.SaveRecord());
+        ++i;
+    }
+}

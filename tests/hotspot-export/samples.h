@@ -12,7 +12,10 @@ struct Spot {
     std::uint32_t index = 0;
     std::string shape;
     std::vector<std::int64_t> coords;
+    // The link text; with linked false, kept only as text (alt, title or
+    // "scriptLink"), since it can run script.
     std::string link;
+    bool linked = true;
     bool operator==(const Spot&) const = default;
 };
 
@@ -42,6 +45,9 @@ Sample WritePolySample();
 // Records saved by the polygon editor's document on pictures of these titles,
 // in the current folder; what SVG must do with titles that are not plain names.
 void WritePolyRecordsTitled(const std::vector<std::string>& titles);
+// Records saved by the rectangle editor's document on picture "a.bmp", one
+// per link text, each at (i, i, i + 10, i + 10).
+void WriteRectRecordsLinked(const std::vector<std::string>& links);
 
 // With the rectangle editor's document, which holds its file, alive.
 void WhileTheRectEditorRuns(const std::function<void()>& body);

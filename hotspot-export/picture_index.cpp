@@ -1,0 +1,67 @@
+#include "picture_index.h"
+
+#include <algorithm>
+
+#include "script_link.h"
+#include "suite/linkdialogs/record_text.h"
+
+std::optional<std::size_t> PictureIndex::Find(const std::string& title) const {
+    const auto at = m_at.find(title);
+    if (at == m_at.end()) return std::nullopt;
+    return at->second;
+}
+
+void PictureIndex::Add(std::uint32_t n, const std::string& title, const Hotspot& hotspot) {
+    auto [at, added] = m_at.try_emplace(title, pictures.size());
+    if (added) pictures.push_back({title, n, n, 0, {1, 1}});
+    IndexedPicture& picture = pictures[at->second];
+    picture.last = n;
+    ++picture.count;
+    for (std::size_t i = 0; i + 1 < hotspot.coords.size(); i += 2) {
+        picture.size.width = std::max<std::int64_t>(picture.size.width, std::int64_t{hotspot.coords[i]} + 1);
+        picture.size.height =
+            std::max<std::int64_t>(picture.size.height, std::int64_t{hotspot.coords[i + 1]} + 1);
+    }
+}
+
+namespace {
+std::string RecordName(std::uint32_t n) { return "record " + std::to_string(n); }
+}  // namespace
+
+PictureIndex IndexPictures(RecordSource& source, const RecordFormat& format,
+                           const std::optional<std::string>& picture,
+                           const std::function<void(const std::string&)>& warn) {
+    // Titles too long for a field were saved cut, so they are matched cut.
+    const std::optional<std::string> wanted =
+        picture ? std::optional(CutToRecordText(*picture)) : std::nullopt;
+    PictureIndex index;
+    auto warnFor = [&](std::uint32_t n, const std::string& what) {
+        ++index.warnings;
+        warn(RecordName(n) + ": " + what);
+    };
+    const std::uint32_t count = source.RecordCount();
+    for (std::uint32_t n = 0; n < count; ++n) {
+        const ExportRecord record = ReadForExport(source, format, n);
+        switch (record.kind) {
+            case ExportRecord::Kind::skipped:
+                continue;
+            case ExportRecord::Kind::torn:
+                warnFor(n, record.damage + "; left out");
+                return index;
+            case ExportRecord::Kind::damaged:
+                warnFor(n, record.damage + "; left out");
+                continue;
+            case ExportRecord::Kind::hotspot:
+                break;
+        }
+        if (wanted && record.picture != *wanted) continue;
+        if (record.hotspot.scriptLink)
+            warnFor(n, "the link's scheme \"" + ScriptScheme(record.hotspot.link).value_or("") +
+                           ":\" can run script; exported without the link");
+        index.Add(n, record.picture, record.hotspot);
+    }
+    if (const unsigned tail = source.TrailingBytes())
+        warnFor(count, "torn, " + std::to_string(tail) + " of " + std::to_string(format.recordSize) +
+                           " bytes; left out");
+    return index;
+}
