@@ -11,7 +11,9 @@ namespace {
 // Nothing is started while the picture is taken.
 class NoStarter : public ProcessStarter {
    public:
-    std::string Start(const StartCommand&) override { return "not started while the screenshot is taken"; }
+    std::string Start(const StartCommand&, StartFailure) override {
+        return "not started while the screenshot is taken";
+    }
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <system_error>
@@ -24,6 +25,10 @@ QIcon ThemeIcon(const std::filesystem::path& hicolor, std::string_view name) {
         if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
     }
     return icon;
+}
+
+std::string CannotStart(const std::string& name, const std::string& problem) {
+    return name + " could not be started: " + problem;
 }
 
 }  // namespace
@@ -71,8 +76,11 @@ void LauncherWindow::Start(const std::string& name) {
     if (m_locations.CommandFor(name, command, problem)) {
         std::error_code ignored;  // a missing folder shows as a failure to start
         std::filesystem::create_directories(command.folder, ignored);
-        problem = m_starter.Start(command);
-        if (!problem.empty()) problem = name + " could not be started: " + problem;
+        QPointer<QLabel> status = m_status;
+        problem = m_starter.Start(command, [status, name](const std::string& later) {
+            if (status) status->setText(QString::fromStdString(CannotStart(name, later)));
+        });
+        if (!problem.empty()) problem = CannotStart(name, problem);
     }
     m_status->setText(QString::fromStdString(problem.empty() ? "Started " + name + "." : problem));
 }

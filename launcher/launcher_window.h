@@ -15,7 +15,8 @@ class LauncherWindow : public QWidget {
    public:
     LauncherWindow(SuiteLocations locations, ProcessStarter& starter, QWidget* parent = nullptr);
 
-    // Starts the named program, or says in the status line why not.
+    // Starts the named program, or says in the status line why not, also
+    // when the program gives up in its first moments.
     void Start(const std::string& name);
 
     QListWidget* List() const { return m_list; }

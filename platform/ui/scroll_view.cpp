@@ -1,8 +1,12 @@
 #include "scroll_view.h"
 
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <algorithm>
 
+#include "constants.h"
+#include "key_state.h"
 #include "platform/gdi/dc.h"
 
 struct CScrollView::Bars {
@@ -12,6 +16,9 @@ struct CScrollView::Bars {
 
 namespace {
 int BarThickness() { return QScrollBar(Qt::Vertical).sizeHint().width(); }
+constexpr int kWheelDelta = 120;  // one notch
+// Far enough to reach an end from anywhere; Clamped stops it there.
+constexpr int kFar = 1 << 30;
 }  // namespace
 
 CScrollView::CScrollView() : m_bars(std::make_unique<Bars>()) {}
@@ -67,6 +74,60 @@ void CScrollView::OnPrepareDC(CDC* dc) {
 }
 
 void CScrollView::OnSize(int, int) { UpdateBars(); }
+
+void CScrollView::OnKeyDown(unsigned nChar, unsigned repeatCount, unsigned flags) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    CPoint to = m_position;
+    switch (nChar) {
+        case VK_UP:
+            to.y -= m_line.cy;
+            break;
+        case VK_DOWN:
+            to.y += m_line.cy;
+            break;
+        case VK_LEFT:
+            to.x -= m_line.cx;
+            break;
+        case VK_RIGHT:
+            to.x += m_line.cx;
+            break;
+        case VK_PRIOR:
+            to.y -= m_page.cy;
+            break;
+        case VK_NEXT:
+            to.y += m_page.cy;
+            break;
+        case VK_HOME:
+            (control ? to.y : to.x) = -kFar;
+            break;
+        case VK_END:
+            (control ? to.y : to.x) = kFar;
+            break;
+        default:
+            return CView::OnKeyDown(nChar, repeatCount, flags);
+    }
+    ScrollToPosition(to);
+}
+
+int CScrollView::WheelLines(int& pending, short delta) const {
+    pending += delta * QGuiApplication::styleHints()->wheelScrollLines();
+    const int lines = pending / kWheelDelta;
+    pending -= lines * kWheelDelta;
+    return lines;
+}
+
+bool CScrollView::OnMouseWheel(unsigned, short delta, CPoint) {
+    if (!HasScrollBar(true)) return false;
+    // Away from the user shows what is above.
+    ScrollToPosition({m_position.x, m_position.y - WheelLines(m_wheelPending, delta) * m_line.cy});
+    return true;
+}
+
+bool CScrollView::OnMouseHWheel(unsigned, short delta, CPoint) {
+    if (!HasScrollBar(false)) return false;
+    ScrollToPosition({m_position.x + WheelLines(m_hwheelPending, delta) * m_line.cx, m_position.y});
+    return true;
+}
 
 void CScrollView::UpdateBars() {
     if (!Widget()) return;

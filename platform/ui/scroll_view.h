@@ -25,15 +25,26 @@ class CScrollView : public CView {
 
     void OnPrepareDC(CDC* dc) override;
     void OnSize(int cx, int cy) override;
+    // The keys and the wheel move as the scroll bars do: arrows by a line,
+    // Page Up and Down by a page, Home and End to the left and right edge,
+    // with Ctrl to the top and bottom; a wheel notch by the desktop's
+    // number of lines. A view with keys of its own passes the rest here.
+    void OnKeyDown(unsigned nChar, unsigned repeatCount, unsigned flags) override;
+    bool OnMouseWheel(unsigned flags, short delta, CPoint point) override;
+    bool OnMouseHWheel(unsigned flags, short delta, CPoint point) override;
 
    private:
     struct Bars;
     void UpdateBars();
     CPoint Clamped(CPoint p) const;
+    // Whole lines in the wheel turns so far; a smooth wheel's small steps add up.
+    int WheelLines(int& pending, short delta) const;
 
     CSize m_total{};
     CSize m_page{};
     CSize m_line{};
     CPoint m_position{};
+    int m_wheelPending = 0;
+    int m_hwheelPending = 0;
     std::unique_ptr<Bars> m_bars;
 };

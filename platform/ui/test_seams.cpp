@@ -170,3 +170,14 @@ bool SaveSurfacePng(const Surface& surface, const std::string& path) {
                  surface.Width() * 4, QImage::Format_RGB32);
     return image.save(QString::fromStdString(path), "PNG");
 }
+
+void SendWheel(CWnd* wnd, CPoint p, int delta, bool horizontal, unsigned flags) {
+    if (!wnd || !wnd->Widget()) return;
+    QWidget* w = wnd->Widget();
+    const QPointF local(p.x, p.y);
+    // Qt counts a tilt to the right as negative.
+    const QPoint angle = horizontal ? QPoint(-delta, 0) : QPoint(0, delta);
+    QWheelEvent e(local, w->mapToGlobal(local), QPoint(), angle, ButtonsOf(flags), ModifiersOf(flags),
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}

@@ -56,3 +56,8 @@ class MessageBoxRecorder {
 
 // Writes a surface as a PNG file, to look at what a window showed.
 bool SaveSurfacePng(const Surface& surface, const std::string& path);
+
+// The mouse wheel over `point` (client coordinates): `delta` in the wheel's
+// units, 120 a notch, positive away from the user; `horizontal` for the
+// tilt wheel, positive to the right. `flags` as for mouse messages.
+void SendWheel(CWnd* wnd, CPoint point, int delta, bool horizontal = false, unsigned flags = 0);

@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "key_lock_state.h"
+#include "key_state.h"
 #include "menu_resource.h"
 #include "wnd.h"
 
@@ -95,6 +97,20 @@ static unsigned AcceleratorModifiers(Qt::KeyboardModifiers m) {
     return flags;
 }
 
+void WindowWidget::wheelEvent(QWheelEvent* e) {
+    if (!m_owner) return e->ignore();
+    NoteInputModifiers(AcceleratorModifiers(e->modifiers()));
+    const unsigned flags = MouseFlagsFromQt(e->buttons(), e->modifiers());
+    const QPoint p = e->position().toPoint();
+    // Qt turns a natural-scrolling setting into `inverted`; the delta already follows it.
+    const QPoint delta = e->angleDelta();
+    bool taken = false;
+    if (delta.y() != 0) taken |= m_owner->OnMouseWheel(flags, static_cast<short>(delta.y()), {p.x(), p.y()});
+    if (delta.x() != 0)
+        taken |= m_owner->OnMouseHWheel(flags, static_cast<short>(-delta.x()), {p.x(), p.y()});
+    if (!taken) e->ignore();
+}
+
 // Alt, Alt with a key and F10 belong to the menu and the window system.
 static bool IsSystemKey(unsigned vk, Qt::KeyboardModifiers m) {
     return vk == VK_MENU || vk == VK_F1 + 9 || (m & Qt::AltModifier);
@@ -107,6 +123,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
     // The frame around this window translates accelerators first.
     if (vk) {
         unsigned modifiers = AcceleratorModifiers(e->modifiers());
+        NoteInputModifiers(modifiers);
         for (CWnd* w = m_owner; w; w = w->GetParent())
             if (w->TranslateAccelerator(vk, modifiers)) return;
     }

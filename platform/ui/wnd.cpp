@@ -129,6 +129,8 @@ void CWnd::OnLButtonDblClk(unsigned flags, CPoint point) { OnLButtonDown(flags, 
 void CWnd::OnRButtonDown(unsigned, CPoint) {}
 void CWnd::OnRButtonUp(unsigned, CPoint) {}
 void CWnd::OnMouseMove(unsigned, CPoint) {}
+bool CWnd::OnMouseWheel(unsigned, short, CPoint) { return false; }
+bool CWnd::OnMouseHWheel(unsigned, short, CPoint) { return false; }
 void CWnd::OnKeyDown(unsigned, unsigned, unsigned) {}
 bool CWnd::PreTranslateKeyDown(unsigned) { return false; }
 bool CWnd::TranslateAccelerator(unsigned, unsigned) { return false; }

@@ -41,6 +41,11 @@ class CWnd {
     virtual void OnRButtonDown(unsigned flags, CPoint point);
     virtual void OnRButtonUp(unsigned flags, CPoint point);
     virtual void OnMouseMove(unsigned flags, CPoint point);
+    // The wheel turned by `delta` (120 a notch, positive away from the user,
+    // or to the right) over `point` in client coordinates; true when taken,
+    // else the parent window is offered it.
+    virtual bool OnMouseWheel(unsigned flags, short delta, CPoint point);
+    virtual bool OnMouseHWheel(unsigned flags, short delta, CPoint point);
     virtual void OnKeyDown(unsigned nChar, unsigned repeatCount, unsigned flags);
     // Runs before OnKeyDown; true when the key was taken (dialogs take Enter
     // and Esc there).

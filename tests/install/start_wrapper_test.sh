@@ -44,6 +44,38 @@ expect_eq "$(XDG_DATA_HOME=relative HOME="$root/home" "$start" stub)" "$root/hom
   "relative XDG_DATA_HOME"
 expect_eq "$(XDG_DATA_HOME=$data "$start" bare)" "$data/multimedia-suite/bare" "a program without samples"
 
+# A sample that cannot be copied is left out with a word on standard error;
+# the others are copied and the program starts and speaks for itself.
+needy="$prefix/share/multimedia-suite/demo/needy"
+mkdir -p "$needy/sub"
+printf 'fine\n' >"$needy/a-fine.txt"
+printf 'fine\n' >"$needy/z-fine.txt"
+ln -s "$root/nowhere" "$needy/broken.bmp"
+mkfifo "$needy/pipe.bmp"
+printf 'nested\n' >"$needy/sub/inner.txt"
+unreadable=
+if [ "$(id -u)" != 0 ]; then  # root reads any file
+  printf 'secret\n' >"$needy/locked.bmp"
+  chmod 000 "$needy/locked.bmp"
+  unreadable=locked.bmp
+fi
+printf '#!/bin/sh\nfor f in broken.bmp pipe.bmp %s; do [ -e "$f" ] || echo "needy: no $f" >&2; done\npwd -P\n' \
+  "$unreadable" >"$prefix/bin/needy"
+chmod +x "$prefix/bin/needy"
+needs="$data/multimedia-suite/needy"
+mkdir -p "$needs"
+printf 'the user made a file here\n' >"$needs/sub"
+out=$(XDG_DATA_HOME=$data "$start" needy 2>"$root/err") || fail "a sample that cannot be copied stopped the start: $(cat "$root/err")"
+expect_eq "$out" "$needs" "the program starts without the samples it could not get"
+for f in a-fine.txt z-fine.txt; do cmp -s "$needy/$f" "$needs/$f" || fail "sample $f not copied beside the others"; done
+for f in broken.bmp pipe.bmp $unreadable; do
+  [ ! -e "$needs/$f" ] || fail "$f left something in the folder"
+  grep -q "multimedia-suite-start: left out .*/$f: .*needy starts without it" "$root/err" || fail "no word on $f: $(cat "$root/err")"
+  grep -q "needy: no $f" "$root/err" || fail "the program did not get to say it misses $f"
+done
+grep -q "left out .*/sub: the folder .* cannot be made" "$root/err" || fail "no word on the blocked folder: $(cat "$root/err")"
+expect_eq "$(cat "$needs/sub")" "the user made a file here" "the user's file in the way of a folder"
+
 # Names that are no installed program start nothing and make no folder.
 for bad in "../bin/stub" "Stub" "" "missing" "stub extra"; do
   if XDG_DATA_HOME="$root/refused" "$start" $bad >"$root/out" 2>&1; then fail "'$bad' was accepted"; fi

@@ -25,12 +25,14 @@ const std::vector<std::string> kPrograms = {"quorlin2", "quorlin4", "quorlin3", 
 
 class RecordingStarter : public ProcessStarter {
    public:
-    std::string Start(const StartCommand& command) override {
+    std::string Start(const StartCommand& command, StartFailure failedSoon) override {
         started.push_back(command);
+        if (failure.empty()) failuresToCome.push_back(std::move(failedSoon));
         return failure;
     }
     std::vector<StartCommand> started;
     std::string failure;
+    std::vector<StartFailure> failuresToCome;  // one per start that succeeded
 };
 
 void WriteExecutable(const fs::path& path) {
@@ -145,6 +147,17 @@ TEST_F(LauncherInBuildTree, ProgramsThatCannotStartAreExplainedNotStarted) {
         EXPECT_TRUE(m_window->Status().contains(c.message)) << m_window->Status().toStdString();
         EXPECT_EQ(m_starter.started.size(), std::string(c.failure).empty() ? 0u : 1u);
     }
+}
+
+TEST_F(LauncherInBuildTree, AProgramThatGivesUpAtOnceIsReportedInTheWindowInsteadOfStarted) {
+    PressEnterOn(0);
+    PressEnterOn(3);
+    ASSERT_EQ(m_starter.failuresToCome.size(), 2u);
+    EXPECT_EQ(m_window->Status(), "Started pavek2.");
+    m_starter.failuresToCome[0]("cannot open display (exit status 1)");
+    EXPECT_EQ(m_window->Status(), "quorlin2 could not be started: cannot open display (exit status 1)");
+    m_window.reset();
+    m_starter.failuresToCome[1]("too late");  // the window is gone: nothing to tell, nothing to break
 }
 
 TEST(LauncherInstalled, StartsThroughTheWrapperBesideIt) {

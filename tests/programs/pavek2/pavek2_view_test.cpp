@@ -109,6 +109,56 @@ TEST_F(ViewTest, ClickAfterScrollingTestsThePagePoint) {
     for (const std::string& text : boxes.Texts()) EXPECT_NE(text, Message("hypertext ")) << "scrolled away";
 }
 
+TEST_F(ViewTest, PageKeysArrowsAndTheWheelScrollAndTheLinksAreDrawnWhereTheyAreFound) {
+    const CSize total = view->GetTotalSize();
+    const int line = total.cy / 100, page = total.cy / 10;  // the framework's own steps
+    const int bottom = total.cy - view->VisibleSize().cy;
+    const std::vector<PlacedWord> links = Links();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int y;
+    };
+    const Step steps[] = {
+        {"Page Down", [&] { Key(VK_NEXT, 0); }, page},
+        {"Page Down again", [&] { Key(VK_NEXT, 0); }, 2 * page},
+        {"Up", [&] { Key(VK_UP, 0); }, 2 * page - line},
+        {"a wheel notch toward the user",
+         [&] {
+             SendWheel(view, {100, 100}, -120);
+             PumpEvents();
+         },
+         2 * page + 2 * line},
+        {"Ctrl+End", [&] { Key(VK_END, FCONTROL); }, bottom},
+        {"Page Up", [&] { Key(VK_PRIOR, 0); }, bottom - page},
+        {"Ctrl+Home", [&] { Key(VK_HOME, FCONTROL); }, 0},
+    };
+    int redSeen = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ASSERT_EQ(view->GetScrollPosition(), (CPoint{0, step.y}));
+        // Red stands where the links are now, and nowhere else: nothing of
+        // the page is left where it was before.
+        const Pixel red = PixelFromColorRef(kLinkColor);
+        const CSize visible = view->VisibleSize();
+        const CRect window{0, step.y, visible.cx, step.y + visible.cy};
+        int redInLinks = 0;
+        for (const PlacedWord& link : links) {
+            const CRect shown = link.rect.Intersect(window);
+            if (shown.IsRectEmpty()) continue;
+            redInLinks += Count(shown, red);
+            if (shown == link.rect) {
+                EXPECT_GT(Count(link.rect, red), 20) << link.text;
+            }
+        }
+        EXPECT_EQ(Count(window, red), redInLinks);
+        redSeen += redInLinks;
+    }
+    EXPECT_GT(redSeen, 0);
+    EXPECT_TRUE(boxes.Texts().empty()) << "no key was taken for anything else";
+}
+
 TEST_F(ViewTest, ResizeRewrapsTheTextAndItsLinks) {
     const std::vector<PlacedWord> wide = Page();
     frame->SetWindowPos(nullptr, 0, 0, 300, 400, SWP_NOMOVE | SWP_NOZORDER);
