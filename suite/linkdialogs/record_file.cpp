@@ -94,7 +94,8 @@ void HotspotRecordFile::KeepTornPieceBefore(std::int64_t offset, unsigned size) 
     if (torn == 0 || static_cast<std::uint64_t>(offset) + size <= whole) return;
     std::vector<std::uint8_t> bytes(torn);
     m_file.Seek(static_cast<std::int64_t>(whole), CFile::begin);
-    if (m_file.Read(bytes.data(), torn) != torn) throw CFileException(CFileException::endOfFile, m_file.GetFilePath());
+    if (m_file.Read(bytes.data(), torn) != torn)
+        throw CFileException(CFileException::endOfFile, m_file.GetFilePath());
     // Raises when the piece cannot be kept: then nothing is written over it.
     const std::string side = WriteSideFile(bytes);
     m_tornPieceKept = true;
@@ -102,7 +103,8 @@ void HotspotRecordFile::KeepTornPieceBefore(std::int64_t offset, unsigned size) 
 }
 
 std::string HotspotRecordFile::WriteSideFile(const std::vector<std::uint8_t>& bytes) const {
-    const unsigned mode = CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareExclusive;
+    const unsigned mode =
+        CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareExclusive;
     for (unsigned attempt = 0; attempt < kSideFileAttempts; ++attempt) {
         const std::string name = TornPieceFileName(m_file.GetFilePath(), attempt);
         CFile side(name, mode);
@@ -112,5 +114,6 @@ std::string HotspotRecordFile::WriteSideFile(const std::vector<std::uint8_t>& by
         side.Close();
         return name;
     }
-    throw CFileException(CFileException::generic, TornPieceFileName(m_file.GetFilePath(), kSideFileAttempts - 1));
+    throw CFileException(CFileException::generic,
+                         TornPieceFileName(m_file.GetFilePath(), kSideFileAttempts - 1));
 }

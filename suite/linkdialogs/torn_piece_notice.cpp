@@ -7,8 +7,9 @@ void TellOfKeptTornPiece(HotspotRecordFile& file) {
     if (!kept) return;
     const std::string bytes =
         kept->bytes == 1 ? "1 byte that is" : std::to_string(kept->bytes) + " bytes that are";
-    AfxMessageBox("The file \"" + kept->dataFile + "\" ended in " + bytes +
-                      " not a whole hotspot record. Saving writes over them, so they were first copied to \"" +
-                      kept->sideFile + "\".",
-                  MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(
+        "The file \"" + kept->dataFile + "\" ended in " + bytes +
+            " not a whole hotspot record. Saving writes over them, so they were first copied to \"" +
+            kept->sideFile + "\".",
+        MB_OK | MB_ICONINFORMATION);
 }

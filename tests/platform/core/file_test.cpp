@@ -81,9 +81,12 @@ TEST(FileTest, OnlyRegularFilesOpenAndNothingElseHoldsTheOpen) {
         CFileException::Cause cause;
     };
     const Row rows[] = {
-        {Hostile::fifo, CFileException::notRegularFile},  {Hostile::folder, CFileException::isFolder},
-        {Hostile::devNull, CFileException::notRegularFile}, {Hostile::devZero, CFileException::notRegularFile},
-        {Hostile::socket, CFileException::notRegularFile},  {Hostile::empty, CFileException::none},
+        {Hostile::fifo, CFileException::notRegularFile},
+        {Hostile::folder, CFileException::isFolder},
+        {Hostile::devNull, CFileException::notRegularFile},
+        {Hostile::devZero, CFileException::notRegularFile},
+        {Hostile::socket, CFileException::notRegularFile},
+        {Hostile::empty, CFileException::none},
         {Hostile::damaged, CFileException::none},
     };
     const auto path = folder.Path() / "DATA.DAT";

@@ -23,8 +23,9 @@ TEST_P(HostileFileTest, OpenAndSaveAsRefuseItWithItsReason) {
     fileAnswers.push_back(path.string());
     ASSERT_TRUE(Choose(ID_FILE_SAVE_AS));
     EXPECT_FALSE(guard.Fired());
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Cannot open the document \"" + path.string() + reason,
-                                                        "Cannot save the document \"" + path.string() + reason}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Cannot open the document \"" + path.string() + reason,
+                                        "Cannot save the document \"" + path.string() + reason}));
     EXPECT_EQ(frame->GetWindowText(), "Untitled - pavek2");
     EXPECT_TRUE(app->RecentFiles().empty());
     if (socket >= 0) ::close(socket);

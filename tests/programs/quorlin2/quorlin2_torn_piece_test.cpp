@@ -26,9 +26,10 @@ TEST_F(TornPieceTest, ThePieceAfterTheLastWholeRecordIsKeptBesideByteForByteAndS
     std::filesystem::create_symlink(folder.Path() / "other.bin", folder.Path() / kLinkFileName);
     StartWithPicture();
     SaveOne("first", {10, 10});
-    ASSERT_EQ(boxes.Texts(), std::vector<std::string>{
-                                 "The file \"IMAGLINK.DAT\" ended in 28 bytes that are not a whole hotspot record. "
-                                 "Saving writes over them, so they were first copied to \"IMAGLINK.DAT.torn\"."});
+    ASSERT_EQ(boxes.Texts(),
+              std::vector<std::string>{
+                  "The file \"IMAGLINK.DAT\" ended in 28 bytes that are not a whole hotspot record. "
+                  "Saving writes over them, so they were first copied to \"IMAGLINK.DAT.torn\"."});
     EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
     EXPECT_EQ(FileBytes("IMAGLINK.DAT.torn"), Bytes(other.begin() + 272, other.end()));
     const Bytes file = FileBytes("other.bin");

@@ -22,8 +22,9 @@ TEST_P(HostileFileTest, UnderTheDataFileNameItIsSaidAndSavingAndEditingStayOff) 
     FifoHangGuard guard(path);
     StartWithPicture();
     EXPECT_FALSE(guard.Fired());
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The file \"POLYHOTS.DAT\" " + HostileReason(GetParam()) +
-                                                      ".\nHotspots cannot be saved or edited."});
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"The file \"POLYHOTS.DAT\" " + HostileReason(GetParam()) +
+                                       ".\nHotspots cannot be saved or edited."});
     EXPECT_EQ(Screen().At(5, 5), Shown(5, 5)) << "the picture side works as without the file";
     EnterPolygon(kSquare);
     EXPECT_TRUE(Enabled(ID_MODE_TEST));
@@ -42,9 +43,9 @@ TEST_P(HostileFileTest, ChosenAsThePictureItIsSaidAndThePictureBeforeStays) {
     FifoHangGuard guard(path);
     ASSERT_TRUE(Open("bad.bmp"));
     EXPECT_FALSE(guard.Fired());
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Cannot open the document \"" + path.string() +
-                                                      "\".\nThe file \"" + path.string() + "\" " +
-                                                      HostileReason(GetParam()) + "."});
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Cannot open the document \"" + path.string() + "\".\nThe file \"" +
+                                       path.string() + "\" " + HostileReason(GetParam()) + "."});
     EXPECT_EQ(doc->GetTitle(), "pic.bmp");
     EXPECT_EQ(Screen().At(5, 5), Shown(5, 5));
     if (socket >= 0) ::close(socket);
