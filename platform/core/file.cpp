@@ -132,6 +132,27 @@ int LockOperation(unsigned flags) {
     if (share == CFile::shareDenyNone && (flags & 0x3)) return LOCK_SH;
     return 0;
 }
+// Why an opened file may not be used: its type, or another holder's lock.
+// Blocking again from here on, as reads and writes expect.
+CFileException::Cause RefusalOfOpened(int fd, unsigned flags, int* err) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *err = errno;
+        return CFileException::CauseFromErrno(*err);
+    }
+    if (CFileException::Cause type = CauseOfType(st.st_mode); type != CFileException::none) return type;
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        *err = errno;
+        return CFileException::CauseFromErrno(*err);
+    }
+    int lockOp = LockOperation(flags);
+    if (lockOp && ::flock(fd, lockOp | LOCK_NB) != 0) {
+        *err = EWOULDBLOCK;
+        return CFileException::sharingViolation;
+    }
+    return CFileException::none;
+}
 }  // namespace
 
 bool CFile::Open(const std::string& path, unsigned flags, CFileException* error) {
@@ -153,23 +174,7 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
         }
     }
     if (fd >= 0) {
-        if (::fstat(fd, &st) != 0) {
-            err = errno;
-            cause = CFileException::CauseFromErrno(err);
-        } else {
-            cause = CauseOfType(st.st_mode);
-        }
-        int status = cause == CFileException::none ? ::fcntl(fd, F_GETFL) : -1;
-        if (status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) status = -1;
-        if (cause == CFileException::none && status < 0) {
-            err = errno;
-            cause = CFileException::CauseFromErrno(err);
-        }
-        int lockOp = LockOperation(flags);
-        if (cause == CFileException::none && lockOp && ::flock(fd, lockOp | LOCK_NB) != 0) {
-            err = EWOULDBLOCK;
-            cause = CFileException::sharingViolation;
-        }
+        cause = RefusalOfOpened(fd, flags, &err);
         if (cause != CFileException::none) {
             ::close(fd);
             fd = -1;
