@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EnterScratchFolder();
     std::ofstream(kLinkFileName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // A torn piece kept by the last input's save must not pile up.
+    std::remove(TornPieceFileName(kLinkFileName, 0).c_str());
     CQuorlin2Doc doc;
     HotspotRecordFile* file = doc.GetLinkFile();
     if (!file) return 0;

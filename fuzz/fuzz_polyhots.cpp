@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInput) return 0;
     std::ofstream(kLinkFileName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // A torn piece kept by the last input's save must not pile up.
+    std::remove(TornPieceFileName(kLinkFileName, 0).c_str());
     CQuorlin4Doc doc;
     HotspotRecordFile* file = doc.GetLinkFile();
     if (!file) return 0;

@@ -22,8 +22,9 @@ CFileException::Cause CFileException::CauseFromErrno(int err) {
         case EACCES:
         case EPERM:
         case EROFS:
-        case EISDIR:
             return accessDenied;
+        case EISDIR:
+            return isFolder;
         case EWOULDBLOCK:
             return sharingViolation;
         case ENOSPC:
@@ -69,10 +70,21 @@ std::string CFileException::GetErrorMessage() const {
         case badSeek:
             reason = "could not be positioned";
             break;
+        case isFolder:
+            reason = "is a folder";
+            break;
+        case notRegularFile:
+            reason = "is not a regular file";
+            break;
         default:
             reason = m_lOsError ? std::string("failed: ") + std::strerror(m_lOsError) : "could not be used";
     }
     return "The file \"" + m_strFileName + "\" " + reason + ".";
+}
+
+std::string WithFileFailureReason(const std::string& line, const CFileException& error) {
+    if (error.m_cause == CFileException::fileNotFound || error.m_cause == CFileException::none) return line;
+    return line + "\n" + error.GetErrorMessage();
 }
 
 CFile::CFile(const std::string& path, unsigned flags) {
@@ -82,50 +94,95 @@ CFile::CFile(const std::string& path, unsigned flags) {
 
 CFile::~CFile() { Abort(); }
 
-bool CFile::Open(const std::string& path, unsigned flags, CFileException* error) {
-    Abort();
-    int oflags = O_CLOEXEC;
+namespace {
+// What keeps a file of this type out: 0 for a regular file.
+CFileException::Cause CauseOfType(mode_t mode) {
+    if (S_ISREG(mode)) return CFileException::none;
+    return S_ISDIR(mode) ? CFileException::isFolder : CFileException::notRegularFile;
+}
+
+int SystemOpenFlags(unsigned flags) {
+    // Non-blocking, so that a FIFO or a device under the name cannot hold
+    // the open; the type is checked before any read or write.
+    int oflags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     switch (flags & 0x3) {
-        case modeWrite:
+        case CFile::modeWrite:
             oflags |= O_WRONLY;
             break;
-        case modeReadWrite:
+        case CFile::modeReadWrite:
             oflags |= O_RDWR;
             break;
         default:
             oflags |= O_RDONLY;
             break;
     }
-    if (flags & modeCreate) {
+    if (flags & CFile::modeCreate) {
         oflags |= O_CREAT;
-        if (!(flags & modeNoTruncate)) oflags |= O_TRUNC;
+        if (!(flags & CFile::modeNoTruncate)) oflags |= O_TRUNC;
     }
-    int fd = ::open(path.c_str(), oflags, 0666);
-    int err = errno;
-    if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-            ::close(fd);
-            fd = -1;
-            err = EISDIR;
+    return oflags;
+}
+
+int LockOperation(unsigned flags) {
+    // Share modes become advisory locks between the suite's own programs:
+    // exclusive and deny-write holders keep every other locker out.
+    unsigned share = flags & 0x70;
+    if (share == CFile::shareExclusive || share == CFile::shareDenyRead) return LOCK_EX;
+    if (share == CFile::shareDenyWrite) return (flags & 0x3) ? LOCK_EX : LOCK_SH;
+    if (share == CFile::shareDenyNone && (flags & 0x3)) return LOCK_SH;
+    return 0;
+}
+// Why an opened file may not be used: its type, or another holder's lock.
+// Blocking again from here on, as reads and writes expect.
+CFileException::Cause RefusalOfOpened(int fd, unsigned flags, int* err) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        *err = errno;
+        return CFileException::CauseFromErrno(*err);
+    }
+    if (CFileException::Cause type = CauseOfType(st.st_mode); type != CFileException::none) return type;
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        *err = errno;
+        return CFileException::CauseFromErrno(*err);
+    }
+    int lockOp = LockOperation(flags);
+    if (lockOp && ::flock(fd, lockOp | LOCK_NB) != 0) {
+        *err = EWOULDBLOCK;
+        return CFileException::sharingViolation;
+    }
+    return CFileException::none;
+}
+}  // namespace
+
+bool CFile::Open(const std::string& path, unsigned flags, CFileException* error) {
+    Abort();
+    CFileException::Cause cause = CFileException::none;
+    int err = 0;
+    // A look before the open spares a device the side effects of opening it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) cause = CauseOfType(st.st_mode);
+    int fd = -1;
+    if (cause == CFileException::none) {
+        fd = ::open(path.c_str(), SystemOpenFlags(flags), 0666);
+        err = errno;
+        if (fd < 0) {
+            cause = CFileException::CauseFromErrno(err);
+            // ENXIO and the like: a socket, or something swapped in since the look.
+            if (::stat(path.c_str(), &st) == 0 && CauseOfType(st.st_mode) != CFileException::none)
+                cause = CauseOfType(st.st_mode);
         }
     }
     if (fd >= 0) {
-        // Share modes become advisory locks between the suite's own programs:
-        // exclusive and deny-write holders keep every other locker out.
-        unsigned share = flags & 0x70;
-        int lockOp = 0;
-        if (share == shareExclusive || share == shareDenyRead) lockOp = LOCK_EX;
-        if (share == shareDenyWrite) lockOp = (flags & 0x3) ? LOCK_EX : LOCK_SH;
-        if (share == shareDenyNone && (flags & 0x3)) lockOp = LOCK_SH;
-        if (lockOp && ::flock(fd, lockOp | LOCK_NB) != 0) {
-            err = EWOULDBLOCK;
+        cause = RefusalOfOpened(fd, flags, &err);
+        if (cause != CFileException::none) {
             ::close(fd);
             fd = -1;
         }
     }
     if (fd < 0) {
-        if (error) *error = CFileException(CFileException::CauseFromErrno(err), path, err);
+        if (cause == CFileException::isFolder || cause == CFileException::notRegularFile) err = 0;
+        if (error) *error = CFileException(cause, path, err);
         return false;
     }
     m_fd = fd;

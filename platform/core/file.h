@@ -1,6 +1,8 @@
 #pragma once
 // The classic file object: open, create, seek, read, write, flush to disk.
 // Failures raise CFileException (or fill one, for the non-throwing Open).
+// Only regular files open; the open itself never waits (a FIFO with no
+// writer, a device).
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,11 @@ class CFileException {
         sharingViolation,
         lockViolation,
         diskFull,
-        endOfFile
+        endOfFile,
+        // Only regular files are read or written: a folder, FIFO, device or
+        // socket under a data file's name would hang a read or keep nothing.
+        isFolder,
+        notRegularFile
     };
     CFileException() = default;
     CFileException(Cause cause, std::string path, int osError = 0)
@@ -35,6 +41,11 @@ class CFileException {
     std::string m_strFileName;
     int m_lOsError = 0;
 };
+
+// A program's own fixed line for a file it could not open, with the reason
+// on a second line; a missing file is what the fixed line was written for,
+// so it stands alone then.
+std::string WithFileFailureReason(const std::string& line, const CFileException& error);
 
 class CFile {
    public:

@@ -84,7 +84,9 @@ void CMorvistDlg::PrepareStartPicture() {
 }
 
 void CMorvistDlg::ReadPixelList() {
-    if (!ReadPixelListFile(kPixelListFileName, &m_pixelList)) MessageBox("Error opening PIXELLST.TXT");
+    CFileException error;
+    if (!ReadPixelListFile(kPixelListFileName, &m_pixelList, &error))
+        MessageBox(WithFileFailureReason("Error opening PIXELLST.TXT", error));
 }
 
 void CMorvistDlg::OnPaint() {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/core/file.h"
+
 namespace {
 const PixelList kBuiltIn = {
 #include "generated/dissolve_order.inc"
@@ -12,7 +14,7 @@ const PixelList kBuiltIn = {
 // fgets over a file read in text mode: CR LF arrives as LF.
 class TextModeLines {
    public:
-    explicit TextModeLines(std::FILE* file) : m_file(file) {}
+    explicit TextModeLines(CFile& file) : m_file(file) {}
     // Reads up to size - 1 characters, through the first line feed; false
     // (buffer untouched) when nothing is left.
     bool Gets(char* buffer, int size) {
@@ -31,32 +33,51 @@ class TextModeLines {
 
    private:
     int Next() {
-        int c = std::fgetc(m_file);
+        int c = Get();
         if (c != '\r') return c;
-        int after = std::fgetc(m_file);
+        int after = Get();
         if (after == '\n') return '\n';
-        if (after != EOF) std::ungetc(after, m_file);
+        if (after != EOF) --m_next;
         return '\r';
     }
-    std::FILE* m_file;
+    int Get() {
+        if (m_next == m_end) {
+            // Keeps the last byte, so that one can always be put back.
+            if (m_end > 0) {
+                m_buffer[0] = m_buffer[m_end - 1];
+                m_next = m_end = 1;
+            }
+            m_end += m_file.Read(m_buffer + m_end, sizeof m_buffer - m_end);
+            if (m_next == m_end) return EOF;
+        }
+        return static_cast<unsigned char>(m_buffer[m_next++]);
+    }
+    CFile& m_file;
+    char m_buffer[512] = {};
+    unsigned m_next = 0;
+    unsigned m_end = 0;
     char m_pieces[8] = {};
 };
 }  // namespace
 
 PixelList BuiltInPixelList() { return kBuiltIn; }
 
-bool ReadPixelListFile(const std::string& path, PixelList* list) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    TextModeLines lines(file);
+bool ReadPixelListFile(const std::string& path, PixelList* list, CFileException* error) {
+    CFile file;
+    if (!file.Open(path, CFile::modeRead, error)) return false;
     char buffer[5] = {};
     PixelList read = *list;
     bool any = false;
-    for (auto& entry : read) {
-        any = lines.Gets(buffer, sizeof buffer) || any;
-        entry = std::atoi(buffer);
+    try {
+        TextModeLines lines(file);
+        for (auto& entry : read) {
+            any = lines.Gets(buffer, sizeof buffer) || any;
+            entry = std::atoi(buffer);
+        }
+    } catch (const CFileException& e) {
+        if (error) *error = e;
+        return false;
     }
-    std::fclose(file);
     if (any) *list = read;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "suite/linkdialogs/open_link_file.h"
 #include "suite/linkdialogs/record_text.h"
+#include "suite/linkdialogs/torn_piece_notice.h"
 
 CQuorlin2Doc::CQuorlin2Doc() { OpenLinkFile(); }
 
@@ -37,8 +38,10 @@ bool CQuorlin2Doc::SaveRecord() {
     } catch (const CFileException& e) {
         AfxMessageBox("The hotspot could not be saved; it is still the current one.\n" + e.GetErrorMessage(),
                       MB_OK | MB_ICONEXCLAMATION);
+        TellOfKeptTornPiece(m_file);
         return false;
     }
+    TellOfKeptTornPiece(m_file);
     m_bHasRecords = true;
     m_nRecordBeingEdited.reset();
     ResetRecord();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/message_box.h"
 #include "suite/linkdialogs/open_link_file.h"
+#include "suite/linkdialogs/torn_piece_notice.h"
 
 CQuorlin4Doc::CQuorlin4Doc() { OpenLinkFile(); }
 
@@ -38,8 +39,10 @@ bool CQuorlin4Doc::SaveCurrentHotspot() {
     } catch (const CFileException& e) {
         AfxMessageBox("The hotspot could not be saved; it is still the current one.\n" + e.GetErrorMessage(),
                       MB_OK | MB_ICONEXCLAMATION);
+        TellOfKeptTornPiece(m_file);
         return false;
     }
+    TellOfKeptTornPiece(m_file);
     ResetCurrentHotspot();
     if (!reused) {
         m_editRecord.reset();

@@ -27,8 +27,9 @@ bool CZephanelDlg::OnInitDialog() {
 
 bool CZephanelDlg::LoadFrames() {
     CFile file;
-    if (!file.Open(kFramePictureFileName, CFile::modeRead | CFile::shareDenyWrite)) {
-        AfxMessageBox("Could not open bitmap file.");
+    CFileException error;
+    if (!file.Open(kFramePictureFileName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
+        AfxMessageBox(WithFileFailureReason("Could not open bitmap file.", error));
         return false;
     }
     try {

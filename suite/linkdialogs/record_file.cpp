@@ -9,7 +9,15 @@ const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', 
 namespace {
 // The first bytes of a record tell whether it is free.
 constexpr unsigned kProbeBytes = 8;
+// Side files tried before giving up: far more than one folder ever needs.
+constexpr unsigned kSideFileAttempts = 100;
 }  // namespace
+
+std::string TornPieceFileName(const std::string& dataFile, unsigned attempt) {
+    std::string name = dataFile + ".torn";
+    if (attempt > 0) name += "." + std::to_string(attempt + 1);
+    return name;
+}
 
 bool IsLiveRecord(const std::uint8_t* record) {
     return record[0] != 0 && std::memcmp(record, kDeletionMark, kDeletionMarkSize) != 0;
@@ -46,6 +54,7 @@ unsigned HotspotRecordFile::ReadRecord(std::uint32_t n, void* buffer, unsigned c
 }
 
 void HotspotRecordFile::WriteRecord(std::uint32_t n, const void* record) {
+    KeepTornPieceBefore(Offset(n), m_recordSize);
     m_file.Seek(Offset(n), CFile::begin);
     m_file.Write(record, m_recordSize);
 }
@@ -66,6 +75,45 @@ std::uint32_t HotspotRecordFile::SaveRecord(const void* record, std::optional<st
 }
 
 void HotspotRecordFile::MarkDeleted(std::uint32_t n) {
+    KeepTornPieceBefore(Offset(n), kDeletionMarkSize);
     m_file.Seek(Offset(n), CFile::begin);
     m_file.Write(kDeletionMark, kDeletionMarkSize);
+}
+
+std::optional<KeptTornPiece> HotspotRecordFile::TakeKeptTornPiece() {
+    std::optional<KeptTornPiece> kept;
+    kept.swap(m_keptPiece);
+    return kept;
+}
+
+void HotspotRecordFile::KeepTornPieceBefore(std::int64_t offset, unsigned size) {
+    if (m_tornPieceKept) return;
+    const std::uint64_t length = m_file.GetLength();
+    const unsigned torn = static_cast<unsigned>(length % m_recordSize);
+    const std::uint64_t whole = length - torn;
+    if (torn == 0 || static_cast<std::uint64_t>(offset) + size <= whole) return;
+    std::vector<std::uint8_t> bytes(torn);
+    m_file.Seek(static_cast<std::int64_t>(whole), CFile::begin);
+    if (m_file.Read(bytes.data(), torn) != torn)
+        throw CFileException(CFileException::endOfFile, m_file.GetFilePath());
+    // Raises when the piece cannot be kept: then nothing is written over it.
+    const std::string side = WriteSideFile(bytes);
+    m_tornPieceKept = true;
+    m_keptPiece = KeptTornPiece{m_file.GetFilePath(), side, torn};
+}
+
+std::string HotspotRecordFile::WriteSideFile(const std::vector<std::uint8_t>& bytes) const {
+    const unsigned mode =
+        CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareExclusive;
+    for (unsigned attempt = 0; attempt < kSideFileAttempts; ++attempt) {
+        const std::string name = TornPieceFileName(m_file.GetFilePath(), attempt);
+        CFile side(name, mode);
+        if (side.GetLength() > 0) continue;
+        side.Write(bytes.data(), static_cast<unsigned>(bytes.size()));
+        side.Flush();
+        side.Close();
+        return name;
+    }
+    throw CFileException(CFileException::generic,
+                         TornPieceFileName(m_file.GetFilePath(), kSideFileAttempts - 1));
 }

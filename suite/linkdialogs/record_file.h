@@ -2,11 +2,15 @@
 // A file of fixed-size hotspot records, held open for exclusive use: record
 // n starts at n times the record size. Only whole records count: a trailing
 // piece shorter than a record is never read as one, and an append lands on
-// the next whole-record offset. Every write is flushed to the disk by the
-// caller with Flush. Read and write failures raise CFileException.
+// the next whole-record offset. Before the first write over such a piece,
+// its bytes are copied to a side file beside the data file, so that nothing
+// of a file the program did not write is lost. Every write is flushed to
+// the disk by the caller with Flush. Read and write failures raise
+// CFileException.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/file.h"
 
@@ -17,6 +21,17 @@ extern const std::uint8_t kDeletionMark[kDeletionMarkSize];
 // Neither free (first byte zero) nor deleted; reads the first
 // kDeletionMarkSize bytes of the record.
 bool IsLiveRecord(const std::uint8_t* record);
+
+// Where the bytes after the last whole record went before a save wrote over them.
+struct KeptTornPiece {
+    std::string dataFile;
+    std::string sideFile;
+    unsigned bytes = 0;
+};
+
+// Beside "NAME": "NAME.torn", else "NAME.torn.2" and on, never over an
+// earlier one that holds bytes.
+std::string TornPieceFileName(const std::string& dataFile, unsigned attempt);
 
 class HotspotRecordFile {
    public:
@@ -45,10 +60,18 @@ class HotspotRecordFile {
     std::uint32_t SaveRecord(const void* record, std::optional<std::uint32_t> editing);
     void MarkDeleted(std::uint32_t n);
     void Flush() { m_file.Flush(); }
+    // The torn piece kept since the last call, once.
+    std::optional<KeptTornPiece> TakeKeptTornPiece();
 
    private:
     std::int64_t Offset(std::uint32_t n) const { return static_cast<std::int64_t>(n) * m_recordSize; }
+    // Keeps the torn piece first when `size` bytes at `offset` reach into it.
+    void KeepTornPieceBefore(std::int64_t offset, unsigned size);
+    std::string WriteSideFile(const std::vector<std::uint8_t>& bytes) const;
 
     unsigned m_recordSize;
     CFile m_file;
+    // Once kept, what follows the whole records is only ever our own writing.
+    bool m_tornPieceKept = false;
+    std::optional<KeptTornPiece> m_keptPiece;
 };

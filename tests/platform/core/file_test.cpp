@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -62,7 +63,58 @@ TEST(FileTest, FailuresNameTheFileAndTheReason) {
     CFile dir;
     CFileException error;
     EXPECT_FALSE(dir.Open(folder.Path().string(), CFile::modeRead, &error));
-    EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(error.m_cause, CFileException::isFolder) << "a folder was once reported as permission denied";
+}
+
+// Mend: a FIFO under the name once held the open for good, and a device took
+// every write and kept nothing.
+TEST(FileTest, OnlyRegularFilesOpenAndNothingElseHoldsTheOpen) {
+    TempFolder folder;
+    const unsigned modes[] = {
+        CFile::modeRead | CFile::shareDenyWrite,
+        CFile::modeReadWrite | CFile::shareExclusive,
+        CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive,
+        CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate | CFile::shareExclusive,
+    };
+    struct Row {
+        Hostile kind;
+        CFileException::Cause cause;
+    };
+    const Row rows[] = {
+        {Hostile::fifo, CFileException::notRegularFile},
+        {Hostile::folder, CFileException::isFolder},
+        {Hostile::devNull, CFileException::notRegularFile},
+        {Hostile::devZero, CFileException::notRegularFile},
+        {Hostile::socket, CFileException::notRegularFile},
+        {Hostile::empty, CFileException::none},
+        {Hostile::damaged, CFileException::none},
+    };
+    const auto path = folder.Path() / "DATA.DAT";
+    for (const auto& row : rows) {
+        for (unsigned mode : modes) {
+            SCOPED_TRACE(std::string(HostileName(row.kind)) + ", mode " + std::to_string(mode));
+            int socket = MakeHostile(path, row.kind);
+            FifoHangGuard guard(path);
+            CFile file;
+            CFileException error;
+            const bool opened = file.Open("DATA.DAT", mode, &error);
+            EXPECT_EQ(opened, row.cause == CFileException::none);
+            if (!opened) {
+                EXPECT_EQ(error.m_cause, row.cause);
+                EXPECT_EQ(error.GetErrorMessage(), "The file \"DATA.DAT\" " + HostileReason(row.kind) + ".");
+            }
+            EXPECT_FALSE(guard.Fired());
+            file.Abort();
+            if (socket >= 0) ::close(socket);
+        }
+    }
+}
+
+TEST(FileTest, AFixedLineGetsTheReasonBelowItUnlessTheFileIsOnlyMissing) {
+    EXPECT_EQ(WithFileFailureReason("Could not open.", CFileException(CFileException::fileNotFound, "A.BMP")),
+              "Could not open.");
+    EXPECT_EQ(WithFileFailureReason("Could not open.", CFileException(CFileException::isFolder, "A.BMP")),
+              "Could not open.\nThe file \"A.BMP\" is a folder.");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "programs/morvist/morvist_app.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/dialog_program_checks.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -199,6 +200,64 @@ TEST_F(MorvistTest, WithoutItsNewPictureTheFirstStillShowsAndNothingMoves) {
             EXPECT_EQ(d.ClientSurface().At(ox + 5, 0), StartPixel(5, -oy));
         });
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
+    }
+}
+
+// Mend: a FIFO under either name once held the program before its window.
+TEST_F(MorvistTest, WhatIsNoRegularNewPictureIsSaidAndTheFirstStillShows) {
+    struct Row {
+        Hostile kind;
+        std::string message;
+    };
+    const Row rows[] = {
+        {Hostile::fifo, "The file \"hibisc2.bmp\" is not a regular file."},
+        {Hostile::folder, "The file \"hibisc2.bmp\" is a folder."},
+        {Hostile::devZero, "The file \"hibisc2.bmp\" is not a regular file."},
+        {Hostile::socket, "The file \"hibisc2.bmp\" is not a regular file."},
+        {Hostile::empty, "Error reading DIB file."},
+        {Hostile::damaged, "Error reading DIB file."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(HostileName(row.kind));
+        boxes.Clear();
+        int socket = MakeHostile(folder.Path() / kNewPictureFileName, row.kind);
+        FifoHangGuard guard(folder.Path() / kNewPictureFileName);
+        Run([](CMorvistDlg& d) {
+            CRect c = Client(d);
+            int ox = (c.Width() - kStartWidth) / 2;
+            int oy = (c.Height() - kStartHeight) / 2;
+            EXPECT_EQ(d.ClientSurface().At(ox + 5, 0), StartPixel(5, -oy));
+            EXPECT_FALSE(FireTimer(&d, kDissolveTimer));
+        });
+        EXPECT_FALSE(guard.Fired());
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
+        if (socket >= 0) ::close(socket);
+    }
+}
+
+TEST_F(MorvistTest, WhatIsNoRegularPixelListIsSaidWithItsReasonAndTheDissolveRunsInItsOwnOrder) {
+    const std::string cannotOpen = "Error opening PIXELLST.TXT\nThe file \"PIXELLST.TXT\" ";
+    struct Row {
+        Hostile kind;
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {
+        {Hostile::fifo, {cannotOpen + "is not a regular file."}},
+        {Hostile::folder, {cannotOpen + "is a folder."}},
+        {Hostile::devZero, {cannotOpen + "is not a regular file."}},
+        {Hostile::socket, {cannotOpen + "is not a regular file."}},
+        {Hostile::empty, {}},
+    };
+    folder.Write(kNewPictureFileName, NewPicture(64, 48, 8));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(HostileName(row.kind));
+        boxes.Clear();
+        int socket = MakeHostile(folder.Path() / kPixelListFileName, row.kind);
+        FifoHangGuard guard(folder.Path() / kPixelListFileName);
+        Run([](CMorvistDlg& d) { EXPECT_EQ(d.m_pixelList, BuiltInPixelList()); });
+        EXPECT_FALSE(guard.Fired());
+        EXPECT_EQ(boxes.Texts(), row.messages);
+        if (socket >= 0) ::close(socket);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "programs/orbeline/orbeline_app.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/dialog_program_checks.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -176,6 +177,36 @@ TEST_F(OrbelineTest, UnusablePicturesLeaveTheTemplateSizeAndSaySo) {
         });
         ASSERT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
         EXPECT_EQ(boxes.Boxes()[0].owner != nullptr, row.ownedByDialog);
+    }
+}
+
+// Mend: a FIFO under the name once held the program before its window.
+TEST_F(OrbelineTest, WhatIsNoRegularFileIsSaidAndTheWindowOpensAsForAMissingPicture) {
+    struct Row {
+        Hostile kind;
+        std::string message;
+    };
+    const Row rows[] = {
+        {Hostile::fifo, "The file \"orbeline.bmp\" is not a regular file."},
+        {Hostile::folder, "The file \"orbeline.bmp\" is a folder."},
+        {Hostile::devZero, "The file \"orbeline.bmp\" is not a regular file."},
+        {Hostile::socket, "The file \"orbeline.bmp\" is not a regular file."},
+        {Hostile::empty, "Error reading DIB file."},
+        {Hostile::damaged, "Error reading DIB file."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(HostileName(row.kind));
+        boxes.Clear();
+        int socket = MakeHostile(folder.Path() / kPictureFileName, row.kind);
+        FifoHangGuard guard(folder.Path() / kPictureFileName);
+        Run([](COrbelineDlg& d) {
+            EXPECT_EQ(d.m_hDib, nullptr);
+            EXPECT_EQ(Client(d).Width(), DialogUnitsToPixelsX(185));
+            EXPECT_EQ(Client(d).Height(), DialogUnitsToPixelsY(92));
+        });
+        EXPECT_FALSE(guard.Fired());
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
+        if (socket >= 0) ::close(socket);
     }
 }
 

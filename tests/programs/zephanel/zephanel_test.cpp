@@ -7,6 +7,7 @@
 #include "programs/zephanel/zephanel_app.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/dialog_program_checks.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -194,6 +195,37 @@ TEST_F(ZephanelTest, WithoutAPictureBothButtonsStayAndNothingIsDrawn) {
         });
         ASSERT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
         EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
+    }
+}
+
+// Mend: a FIFO under the name once held the program before its window.
+TEST_F(ZephanelTest, WhatIsNoRegularFileIsSaidWithItsReasonAndTheDialogOpensWithoutAPicture) {
+    const std::string cannotOpen = "Could not open bitmap file.\nThe file \"ZEPHANEL.BMP\" ";
+    struct Row {
+        Hostile kind;
+        std::string message;
+    };
+    const Row rows[] = {
+        {Hostile::fifo, cannotOpen + "is not a regular file."},
+        {Hostile::folder, cannotOpen + "is a folder."},
+        {Hostile::devNull, cannotOpen + "is not a regular file."},
+        {Hostile::socket, cannotOpen + "is not a regular file."},
+        {Hostile::empty, "Cannot load bitmap"},
+        {Hostile::damaged, "Cannot load bitmap"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(HostileName(row.kind));
+        boxes.Clear();
+        int socket = MakeHostile(folder.Path() / kFramePictureFileName, row.kind);
+        FifoHangGuard guard(folder.Path() / kFramePictureFileName);
+        Run([](CZephanelDlg& d) {
+            EXPECT_EQ(d.m_hDib, nullptr);
+            EXPECT_TRUE(Enabled(d, kForwardButton));
+            EXPECT_TRUE(Enabled(d, kReverseButton));
+        });
+        EXPECT_FALSE(guard.Fired());
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{row.message});
+        if (socket >= 0) ::close(socket);
     }
 }
 
