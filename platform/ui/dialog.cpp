@@ -57,6 +57,8 @@ bool CDialog::CreateFromTemplate() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, t->fontPoints * 4 / 3));
     Widget()->setFont(font);
+    // Tab goes round the controls only; the dialog keeps the keys when none can.
+    Widget()->setFocusPolicy(Qt::ClickFocus);
     // Owned: the window system keeps it above its owner.
     if (CWnd* owner = GetOwner(); owner && owner->Widget())
         Widget()->setParent(owner->Widget(), Widget()->windowFlags());

@@ -160,6 +160,18 @@ TEST_F(DialogTest, DisablingTheFocusedButtonGivesTheFocusToNoOtherButton) {
     EXPECT_EQ(dlg.commands, std::vector<unsigned>{}) << "Space pressed no button";
 }
 
+TEST_F(DialogTest, TabGoesRoundTheControlsNeverToTheDialogItself) {
+    RecordingDialog dlg;
+    Run(dlg, [](RecordingDialog& d) {
+        ASSERT_EQ(FocusedControl(&d), d.GetDlgItem(1000));
+        SendKeyToFocus(&d, VK_TAB);
+        EXPECT_EQ(FocusedControl(&d), d.GetDlgItem(1000)) << "the only tab stop keeps the focus";
+        SendKeyToFocus(&d, VK_RETURN);
+        d.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dlg.commands, std::vector<unsigned>{1000});
+}
+
 TEST_F(DialogTest, SystemKeysDoNotReachTheKeyHandler) {
     RecordingDialog dlg;
     Run(dlg, [](RecordingDialog& d) {
