@@ -23,7 +23,11 @@ int main(int argc, char** argv) {
     spec.height = height;
     spec.bitsPerPixel = static_cast<std::uint16_t>(bits);
     const auto table = bmp_test::TestTable(16);
-    if (bits == 8) spec.table = table;
+    if (bits == 8) {
+        spec.table = table;
+        // A short table must be declared, or a reader looks for all 256 entries.
+        spec.colorsUsed = static_cast<std::uint32_t>(table.size());
+    }
     spec.bits = bmp_test::PackRows(width, height, bits, false, [&](int x, int y) -> std::uint32_t {
         const int band = (x + y) / 4 % 16;
         return bits == 8 ? band : table[band];

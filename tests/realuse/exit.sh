@@ -10,7 +10,8 @@ realuse_init "$1"
 program=$2 how=$3 wm=$4 open=${5:-}
 
 start_display $([ "$wm" = wm ] && echo --wm)
-start_program "$program" "[ -e map.bmp ] || \"$RU_TOOLS/bmpmake\" map.bmp 40 30 8"
+# A folder without a picture (pavek2 opens any file) gets one of ours.
+start_program "$program" "${open:+[ -e map.bmp ] || \"$RU_TOOLS/bmpmake\" map.bmp 40 30 8}"
 wait_window "$RU_PID"
 main=$WIN
 

@@ -82,7 +82,7 @@ poll() {
 }
 
 # A private X server on a display number nobody holds; Xvfb's own lock file
-# decides a race with another test, so a refused number just means the next.
+# decides a race with another test, so a lost number just means the next.
 start_display() {
     local with_wm=
     [ "${1:-}" = --wm ] && with_wm=1
@@ -91,7 +91,10 @@ start_display() {
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$RU_TMP/xvfb.log" 2>&1 &
         RU_XVFB_PID=$!
-        if poll 10 test -S "/tmp/.X11-unix/X$n" && alive "$RU_XVFB_PID"; then
+        # The socket may be another test's server that won the number while
+        # ours is still on its way out: the lock file names the winner.
+        if poll 10 test -S "/tmp/.X11-unix/X$n" && alive "$RU_XVFB_PID" &&
+            [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$RU_XVFB_PID" ]; then
             export DISPLAY=":$n"
             break
         fi
@@ -162,7 +165,7 @@ wait_window() {
     WIN=
     poll "$RU_POLL_TIMEOUT" _new_window "$pid" "$known" >/dev/null && WIN=$(_new_window "$pid" "$known")
     [ -n "$WIN" ] && return 0
-    alive "$pid" || fail "the program ended (status $(exit_status_of "$pid")) before a new window appeared"
+    alive "$pid" || { exit_status "$pid"; fail "the program ended (status $RU_EXIT) before a new window appeared"; }
     fail "no new visible window of process $pid within ${RU_POLL_TIMEOUT}s (windows: $(windows_of "$pid" | tr '\n' ' '))"
 }
 
@@ -228,10 +231,12 @@ open_picture() {
         fail "the picture did not open: the main window is called '$(title_of "$main")'"
 }
 
-exit_status_of() {
-    local status=0
-    wait "$1" 2>/dev/null || status=$?
-    echo "$status"
+# exit_status PID: sets RU_EXIT to the status of a program that has ended.
+# Only this shell can wait for its child: inside $(...) a child that has not
+# been reaped yet is no child of the subshell, and bash answers -1.
+exit_status() {
+    RU_EXIT=0
+    wait "$1" 2>/dev/null || RU_EXIT=$?
 }
 
 # wait_exit [PID]: waits for the program to end and sets RU_STATUS.
@@ -239,7 +244,8 @@ wait_exit() {
     local pid=${1:-$RU_PID}
     poll "$RU_POLL_TIMEOUT" eval '! alive '"$pid" ||
         fail "the program is still running ${RU_POLL_TIMEOUT}s after it was told to end"
-    RU_STATUS=$(exit_status_of "$pid")
+    exit_status "$pid"
+    RU_STATUS=$RU_EXIT
 }
 
 # The checks below print what was expected and what was seen.
@@ -251,7 +257,11 @@ expect_true() {
     "$@" || fail "$what"
 }
 
-expect_running() { alive "${1:-$RU_PID}" || fail "$2: the program ended (status $(exit_status_of "${1:-$RU_PID}"))"; }
+expect_running() {
+    alive "${1:-$RU_PID}" && return 0
+    exit_status "${1:-$RU_PID}"
+    fail "$2: the program ended (status $RU_EXIT)"
+}
 
 expect_no_abort() {
     if grep -Eq "$RU_ABORT_PATTERN" "$RU_STDERR"; then
@@ -278,4 +288,103 @@ inside() {
     geometry "$2"
     [ "$GX" -ge "$ox" ] && [ "$GY" -ge "$oy" ] && [ $((GX + GW)) -le $((ox + ow)) ] &&
         [ $((GY + GH)) -le $((oy + oh)) ]
+}
+
+# choose MAIN_WID MENU_KEY ITEM_KEY: a menu command by its mnemonics, as a
+# user types it (Alt+letter opens the menu, the item's letter chooses it).
+choose() {
+    local main=$1 menu_key=$2 item_key=$3 menu
+    keys "$main" "alt+$menu_key"
+    wait_window "$RU_PID" "$main"
+    menu=$WIN
+    # The popup holds the keyboard, so the key needs no focus of its own.
+    xdotool key "$item_key" || fail "xdotool key $item_key failed"
+    wait_window_gone "$menu" || fail "the menu of Alt+$menu_key stayed open after $item_key"
+}
+
+# wait_focus WID: true once the keyboard focus is on WID, the way a user's
+# typing would reach it without clicking first.
+wait_focus() { poll "$RU_POLL_TIMEOUT" eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "'"$1"'" ]'; }
+focus_name() {
+    local w
+    w=$(xdotool getwindowfocus 2>/dev/null) && echo "$w '$(title_of "$w")'"
+}
+
+# no_new_window SECONDS KNOWN_IDS: true when no visible window of the program
+# outside KNOWN_IDS shows up within SECONDS. (Showing that something does not
+# happen needs a wait; it is the only kind of fixed wait here.)
+no_new_window() { ! poll "$1" _new_window "$RU_PID" "$2" >/dev/null; }
+
+# overlapping A_WID B_WID: true when the two windows share screen area.
+overlapping() {
+    local ax ay aw ah
+    geometry "$1"
+    ax=$GX ay=$GY aw=$GW ah=$GH
+    geometry "$2"
+    [ "$GX" -lt $((ax + aw)) ] && [ "$ax" -lt $((GX + GW)) ] && [ "$GY" -lt $((ay + ah)) ] &&
+        [ "$ay" -lt $((GY + GH)) ]
+}
+
+# same_as WID X Y W H PPM: true when that area of the window shows exactly
+# the pixels of an earlier grab of the same area; MISMATCH says where not.
+same_as() {
+    ppm_hex "$6" >"$RU_TMP/then.hex"
+    _shows_hex "$RU_TMP/then.hex" "$1" "$2" "$3" "$4" "$5"
+}
+
+# ppm_hex PPM: the pixels of a grab, one RRGGBB a line.
+ppm_hex() {
+    # The header is three lines: P6, the size, 255.
+    tail -n +4 "$1" | od -An -v -t x1 -w3 | tr -d ' ' | tr a-f A-F
+}
+
+# le_ints FILE OFFSET COUNT: COUNT little-endian signed 32-bit numbers.
+le_ints() { od -An -v -t d4 -j "$2" -N $((4 * $3)) "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# c_text FILE OFFSET SIZE: the text of a field ended by a zero byte.
+c_text() { head -c $(($2 + $3)) "$1" | tail -c "$3" | tr '\0' '\n' | head -n 1; }
+
+# bmp_hex BMP SX SY W H: the W x H pixels of an uncompressed, bottom-up 8- or
+# 24-bit BMP from SX,SY (rows counted from the top), one RRGGBB a line.
+bmp_hex() {
+    od -An -v -t u1 "$1" | awk -v sx="$2" -v sy="$3" -v w="$4" -v h="$5" '
+        { for (i = 1; i <= NF; i++) b[n++] = $i + 0 }
+        function le(at, size,   v, i) { v = 0; for (i = size - 1; i >= 0; i--) v = v * 256 + b[at + i]; return v }
+        END {
+            offset = le(10, 4); hsize = le(14, 4); bw = le(18, 4); bh = le(22, 4); bits = le(28, 2)
+            if ((bits != 8 && bits != 24) || le(30, 4) != 0 || bh <= 0) { print "unreadable"; exit 2 }
+            if (sx + w > bw || sy + h > bh) { print "outside"; exit 2 }
+            row = int((bw * bits / 8 + 3) / 4) * 4
+            for (y = sy; y < sy + h; y++) for (x = sx; x < sx + w; x++) {
+                o = offset + (bh - 1 - y) * row + x * bits / 8
+                if (bits == 8) o = 14 + hsize + 4 * b[o]
+                printf "%02X%02X%02X\n", b[o + 2], b[o + 1], b[o]
+            }
+        }'
+}
+
+# grab_hex WID X Y W H: the pixels the window shows there, one RRGGBB a line.
+grab_hex() {
+    "$RU_TOOLS/xprobe" grab "$1" "$RU_TMP/hex.ppm" "$2" "$3" "$4" "$5" 2>/dev/null && ppm_hex "$RU_TMP/hex.ppm"
+}
+
+_shows_hex() {
+    local want=$1 wid=$2 x=$3 y=$4 w=$5 h=$6 line
+    grab_hex "$wid" "$x" "$y" "$w" "$h" >"$RU_TMP/got.hex" || { MISMATCH="no grab"; return 1; }
+    cmp -s "$want" "$RU_TMP/got.hex" && return 0
+    line=$(cmp "$want" "$RU_TMP/got.hex" 2>/dev/null | awk '{ print $NF }')
+    [[ "$line" =~ ^[0-9]+$ ]] || line=1
+    MISMATCH="$(paste -d ' ' "$want" "$RU_TMP/got.hex" | awk '$1 != $2' | wc -l) pixels differ, the first at $((x + (line - 1) % w)),$((y + (line - 1) / w)): expected $(sed -n "${line}p" "$want"), got $(sed -n "${line}p" "$RU_TMP/got.hex")"
+    return 1
+}
+
+# shows_bmp WID X Y W H BMP [SX SY]: true once the window's area at X,Y of
+# size W x H shows the picture's pixels from SX,SY (0,0 unless given);
+# MISMATCH says where it differs.
+shows_bmp() {
+    local want=$RU_TMP/want.hex
+    bmp_hex "$6" "${7:-0}" "${8:-0}" "$4" "$5" >"$want" || fail "cannot read ${6##*/} ($(head -n 1 "$want"))"
+    poll "$RU_POLL_TIMEOUT" _shows_hex "$want" "$1" "$2" "$3" "$4" "$5"
+}
+expect_shows_bmp() {
+    shows_bmp "$@" || fail "window $1 does not show ${6##*/}${7:+ from $7,$8} in its area $2,$3 ${4}x$5: $MISMATCH"
 }
