@@ -15,7 +15,11 @@ constexpr unsigned kSideFileAttempts = 100;
 
 std::string TornPieceFileName(const std::string& dataFile, unsigned attempt) {
     std::string name = dataFile + ".torn";
-    if (attempt > 0) name += "." + std::to_string(attempt + 1);
+    if (attempt > 0) {
+        // Two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on "literal" + string&&.
+        name += '.';
+        name += std::to_string(attempt + 1);
+    }
     return name;
 }
 
