@@ -16,12 +16,11 @@ namespace {
 struct PenPlotter {
     Surface& surface;
     CRect clip;
-    int rop2;
-    Pixel pen;
+    gdi::PenRop rop;
     void Plot(int x, int y) const {
         if (!clip.PtInRect({x, y})) return;
         Pixel* p = surface.Row(y) + x;
-        *p = gdi::EvalRop2(rop2, pen, *p);
+        *p = rop(*p);
     }
 };
 
@@ -83,7 +82,8 @@ bool CDC::LineTo(int x, int y) {
     m_position = {x, y};
     if (!m_target) return false;
     if (m_pen->Style() == PS_NULL) return true;
-    const PenPlotter plotter{*m_target, GetDeviceClip(), m_rop2, gdi::TargetPixel(m_pen->Color(), *m_target)};
+    const PenPlotter plotter{*m_target, GetDeviceClip(),
+                             gdi::PenRop(m_rop2, gdi::TargetPixel(m_pen->Color(), *m_target))};
     const long long ox = m_viewportOrg.x, oy = m_viewportOrg.y;
     WalkLine(from.x + ox, from.y + oy, x + ox, y + oy, plotter.clip,
              [&](int px, int py) { plotter.Plot(px, py); });
@@ -110,7 +110,8 @@ bool CDC::Rectangle(int left, int top, int right, int bottom) {
         gdi::PatternFill(*m_target, interior.Intersect(clip),
                          gdi::BrushPattern(*m_brush, m_textColor, m_bkColor, *m_target), table);
     if (!outline) return true;
-    const PenPlotter plotter{*m_target, clip, m_rop2, gdi::TargetPixel(m_pen->Color(), *m_target)};
+    const PenPlotter plotter{*m_target, clip,
+                             gdi::PenRop(m_rop2, gdi::TargetPixel(m_pen->Color(), *m_target))};
     auto edge = [&](long long x0, long long y0, long long x1, long long y1) {
         WalkLine(x0, y0, x1, y1, clip, [&](int px, int py) { plotter.Plot(px, py); });
     };

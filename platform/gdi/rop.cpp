@@ -121,7 +121,13 @@ std::uint8_t Rop2Table(int rop2) {
 
 Pixel EvalRop3(std::uint8_t table, Pixel p, Pixel s, Pixel d) { return GenericRop(table)(p, s, d); }
 
-Pixel EvalRop2(int rop2, Pixel pen, Pixel d) { return EvalRop3(Rop2Table(rop2), pen, 0, d); }
+Pixel EvalRop2(int rop2, Pixel pen, Pixel d) { return PenRop(rop2, pen)(d); }
+
+PenRop::PenRop(int rop2, Pixel pen) {
+    const GenericRop op(Rop2Table(rop2));
+    m_whereZero = op(pen, 0, 0);
+    m_flip = (op(pen, 0, ~0u) ^ m_whereZero) & kColorBits;
+}
 
 RopRowFn ChooseRopRow(std::uint8_t table) {
     switch (table) {

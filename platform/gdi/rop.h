@@ -21,6 +21,19 @@ std::uint8_t Rop2Table(int rop2);
 Pixel EvalRop3(std::uint8_t table, Pixel p, Pixel s, Pixel d);
 Pixel EvalRop2(int rop2, Pixel pen, Pixel d);
 
+// A binary operation with its pen fixed, made once per figure: each colour
+// bit of the result is then a constant, the destination's bit or its
+// inverse, so a pixel costs two logic operations.
+class PenRop {
+   public:
+    PenRop(int rop2, Pixel pen);
+    Pixel operator()(Pixel d) const { return m_whereZero ^ (d & m_flip); }
+
+   private:
+    Pixel m_whereZero;  // the result over a destination of 0
+    Pixel m_flip;       // the bits a destination's 1 changes
+};
+
 // Combines one row in place: dst[i] = op(pattern[(phase + i) & 7], src[i], dst[i]).
 // `src` may be null when the operation ignores it; it may equal `dst` or
 // overlap it as for memmove.

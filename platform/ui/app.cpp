@@ -12,7 +12,6 @@
 
 namespace {
 CWinApp* g_app = nullptr;
-constexpr int kAppTitleString = 57344;
 }  // namespace
 
 CWinApp::CWinApp(const char* appName) : m_appName(appName ? appName : "") {
@@ -108,7 +107,7 @@ CWinApp* AfxGetApp() { return g_app; }
 std::string AfxGetAppName() {
     if (g_app && !g_app->AppName().empty()) return g_app->AppName();
     // A program with a title string is called by it.
-    if (HasResourceString(kAppTitleString)) return LoadResourceString(kAppTitleString);
+    if (HasResourceString(AFX_IDS_APP_TITLE)) return LoadResourceString(AFX_IDS_APP_TITLE);
     if (QCoreApplication::instance()) {
         QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         if (!name.isEmpty()) return name.toStdString();

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "cmd_target.h"
+#include "constants.h"
 
 class CWnd;
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
-
-constexpr unsigned ID_FILE_NEW = 57600;
-constexpr unsigned ID_FILE_OPEN = 57601;
-constexpr unsigned ID_FILE_SAVE = 57603;
-constexpr unsigned ID_FILE_SAVE_AS = 57604;
-constexpr unsigned ID_APP_ABOUT = 57664;
 
 class CWinApp : public CCmdTarget {
    public:
@@ -49,7 +44,7 @@ class CWinApp : public CCmdTarget {
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     CDocument* OpenDocumentFile(const std::string& path);
 
-    // New (57600), Open (57601) and the recent files (57616-57619).
+    // New, Open and the recent files.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnFileNew();
     void OnFileOpen();

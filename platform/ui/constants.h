@@ -1,5 +1,6 @@
 #pragma once
-// Command results, message-box styles, window-position flags, keys.
+// Command results, message-box styles, window-position flags, keys, and the
+// framework's command, string and window ids.
 
 enum DialogResult { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
@@ -104,3 +105,52 @@ enum WindowStyle : unsigned long {
     BS_PUSHBUTTON = 0x0,
     BS_DEFPUSHBUTTON = 0x1,
 };
+
+// The framework's commands, by their classic values. A program's own
+// commands start at 32771.
+enum FrameworkCommand : unsigned {
+    ID_SEPARATOR = 0,
+    ID_FILE_NEW = 0xE100,
+    ID_FILE_OPEN = 0xE101,
+    ID_FILE_CLOSE = 0xE102,
+    ID_FILE_SAVE = 0xE103,
+    ID_FILE_SAVE_AS = 0xE104,
+    ID_FILE_MRU_FILE1 = 0xE110,
+    ID_FILE_MRU_FILE2 = 0xE111,
+    ID_FILE_MRU_FILE3 = 0xE112,
+    ID_FILE_MRU_FILE4 = 0xE113,
+    ID_EDIT_CLEAR = 0xE120,
+    ID_EDIT_CLEAR_ALL = 0xE121,
+    ID_EDIT_COPY = 0xE122,
+    ID_EDIT_CUT = 0xE123,
+    ID_EDIT_FIND = 0xE124,
+    ID_EDIT_PASTE = 0xE125,
+    ID_EDIT_REPEAT = 0xE128,
+    ID_EDIT_REPLACE = 0xE129,
+    ID_EDIT_SELECT_ALL = 0xE12A,
+    ID_EDIT_UNDO = 0xE12B,
+    ID_EDIT_REDO = 0xE12C,
+    ID_WINDOW_SPLIT = 0xE135,
+    ID_APP_ABOUT = 0xE140,
+    ID_APP_EXIT = 0xE141,
+    ID_NEXT_PANE = 0xE150,
+    ID_PREV_PANE = 0xE151,
+    ID_INDICATOR_EXT = 0xE700,
+    ID_INDICATOR_CAPS = 0xE701,
+    ID_INDICATOR_NUM = 0xE702,
+    ID_INDICATOR_SCRL = 0xE703,
+    ID_INDICATOR_OVR = 0xE704,
+    ID_INDICATOR_REC = 0xE705,
+    ID_VIEW_STATUS_BAR = 0xE801,
+};
+
+// The framework's strings and child windows.
+enum FrameworkResource : unsigned {
+    AFX_IDS_APP_TITLE = 0xE000,
+    AFX_IDS_IDLEMESSAGE = 0xE001,
+    AFX_IDW_STATUS_BAR = 0xE801,
+    AFX_IDW_PANE_FIRST = 0xE900,
+};
+
+// The id of a dialog control no code asks for.
+constexpr unsigned IDC_STATIC = 0xFFFF;

@@ -38,7 +38,7 @@ class CDocument : public CCmdTarget {
     virtual void ReportSaveLoadException(const std::string& path, const CFileException* e, bool saving,
                                          unsigned promptId);
 
-    // Save (57603) and Save As (57604).
+    // Save and Save As.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     bool DoFileSave();
     bool DoSave(const std::string& path, bool replace);

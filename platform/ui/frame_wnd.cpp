@@ -14,7 +14,6 @@
 #include "view.h"
 
 namespace {
-constexpr unsigned ID_VIEW_STATUS_BAR = 59393;
 // The view's size in a new frame: the framework's default window.
 constexpr CSize kDefaultViewSize{640, 480};
 

@@ -17,9 +17,6 @@ class CView;
 class CStatusBar;
 class FrameMenuBar;
 
-constexpr unsigned ID_APP_EXIT = 57665;
-constexpr unsigned AFX_IDS_IDLEMESSAGE = 57345;
-
 struct CCreateContext {
     CDocument* m_pCurrentDoc = nullptr;
     CDocTemplate* m_pNewDocTemplate = nullptr;

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-// The placeholder the framework fills with the recent-file list.
-constexpr unsigned ID_FILE_MRU_FILE1 = 57616;
+#include "constants.h"
+
+// ID_FILE_MRU_FILE1 is the placeholder the framework fills with the
+// recent-file list, of this many slots.
 constexpr unsigned kRecentFileSlots = 4;
 
 struct MenuItem {

@@ -6,11 +6,6 @@
 
 #include "wnd.h"
 
-constexpr unsigned AFX_IDW_STATUS_BAR = 59393;
-constexpr unsigned ID_SEPARATOR = 0;
-constexpr unsigned ID_INDICATOR_CAPS = 59137;
-constexpr unsigned ID_INDICATOR_NUM = 59138;
-constexpr unsigned ID_INDICATOR_SCRL = 59139;
 constexpr unsigned long CBRS_BOTTOM = 0x2000;
 
 class CStatusBar : public CWnd {

@@ -6,9 +6,6 @@
 class CDocument;
 class CFrameWnd;
 
-// The first pane of a frame.
-constexpr unsigned AFX_IDW_PANE_FIRST = 0xE900;
-
 class CView : public CWnd, public CCmdTarget {
    public:
     CView();

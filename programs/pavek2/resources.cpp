@@ -8,11 +8,6 @@
 void RegisterArt_pavek2();
 
 namespace {
-constexpr unsigned ID_EDIT_UNDO = 57643;
-constexpr unsigned ID_EDIT_CUT = 57635;
-constexpr unsigned ID_EDIT_COPY = 57634;
-constexpr unsigned ID_EDIT_PASTE = 57637;
-
 void RegisterMenu128() {
     using M = MenuItem;
     M recent = M::Item(ID_FILE_MRU_FILE1, "Recent File");

@@ -23,7 +23,7 @@ void CQuorlin2Doc::OpenLinkFile() {
 void CQuorlin2Doc::ResetRecord() { m_record.fill(0); }
 
 void CQuorlin2Doc::ResetHotspotState() {
-    m_nMode = kModeDefine;
+    m_mode = HotspotMode::define;
     ResetRecord();
     // An edit of the old picture's record must not be overwritten by a
     // hotspot of the new one.

@@ -13,7 +13,7 @@
 #include "suite/linkdialogs/record_file.h"
 #include "suite/picture/picture_doc.h"
 
-enum HotspotMode : std::int32_t { kModeDefine = 0, kModeTest = 1 };
+enum class HotspotMode : std::int32_t { define = 0, test = 1 };
 
 class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
    public:
@@ -41,7 +41,7 @@ class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
 
     std::array<std::uint8_t, kRecordSize> m_record{};
     bool m_bHotspotDefined = false;
-    std::int32_t m_nMode = kModeDefine;
+    HotspotMode m_mode = HotspotMode::define;
     bool m_bHasRecords = false;
     std::optional<std::uint32_t> m_nRecordBeingEdited;
 

@@ -37,8 +37,8 @@ void CQuorlin2View::OnPaint() {
 void CQuorlin2View::OnDraw(CDC* dc) {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc || !DrawPicture(dc)) return;
-    SetStatusText(doc->m_nMode == kModeTest ? "Testing" : "Defining");
-    if (doc->m_nMode == kModeDefine && doc->m_bHotspotDefined) DrawOutline();
+    SetStatusText(doc->m_mode == HotspotMode::test ? "Testing" : "Defining");
+    if (doc->m_mode == HotspotMode::define && doc->m_bHotspotDefined) DrawOutline();
 }
 
 void CQuorlin2View::InvertHotspotRect() {
@@ -78,7 +78,7 @@ void CQuorlin2View::SetStatusText(const std::string& text) {
 void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc) return;
-    if (doc->m_nMode == kModeTest) {
+    if (doc->m_mode == HotspotMode::test) {
         bool hit = doc->GetHotspotRect().PtInRect(point);
         MessageBox(hit ? "A Hit!" : "A Miss.");
         return;
@@ -113,7 +113,7 @@ void CQuorlin2View::OnModeDefine() {
     CQuorlin2Doc* doc = GetDocument();
     // The screen is not repainted here, so the old outline goes first.
     RemoveOutline();
-    doc->m_nMode = kModeDefine;
+    doc->m_mode = HotspotMode::define;
     doc->SetHotspotRect({0, 0, 0, 0});
     SetStatusText("Defining");
 }
@@ -122,7 +122,7 @@ void CQuorlin2View::OnUpdateModeDefine(CCmdUI* ui) { ui->Enable(GetDocument()->H
 
 void CQuorlin2View::OnModeTest() {
     CQuorlin2Doc* doc = GetDocument();
-    doc->m_nMode = kModeTest;
+    doc->m_mode = HotspotMode::test;
     // The repaint in Test mode leaves the outline out; a rectangle dragged
     // up or left covers its area the other way round.
     CRect area = Normalized(doc->GetHotspotRect());
@@ -142,7 +142,7 @@ void CQuorlin2View::OnFileSaveHotspot() {
     doc->SetPictureName(doc->GetTitle());
     if (!doc->SaveRecord()) {
         // The hotspot stays current, so its outline comes back in Define mode.
-        if (doc->m_nMode == kModeDefine) DrawOutline();
+        if (doc->m_mode == HotspotMode::define) DrawOutline();
     }
 }
 

@@ -22,7 +22,7 @@ void RegisterMenu128() {
                   {
                       M::Sub("&File", {M::Item(ID_FILE_OPEN, "&Open Picture...\tCtrl+O"),
                                        M::Item(ID_FILE_SAVEHOTSPOT, "&Save Hotspot\tCtrl+S"), M::Line(),
-                                       M::Item(57665, "E&xit")}),
+                                       M::Item(ID_APP_EXIT, "E&xit")}),
                       M::Sub("&Edit", {M::Item(ID_EDIT_HOTSPOTS, "Edit &Hotspots")}),
                       M::Sub("&Mode", {M::Item(ID_MODE_DEFINE, "&Define"), M::Item(ID_MODE_TEST, "&Test")}),
                       M::Sub("&Help", {M::Item(ID_APP_ABOUT, "&About quorlin2...")}),
@@ -32,10 +32,10 @@ void RegisterMenu128() {
 void RegisterStrings() {
     RegisterString(kDocResource,
                    "quorlin2\n\nBrasko\nBitmap files (*.bmp)\n.BMP\nBrasko.Document\nBrasko Document");
-    RegisterString(57601, "Open a bitmap");
-    RegisterString(57603, "Save the active document\nSave");
-    RegisterString(32772, "Switch to \"define hotspot\" mode");
-    RegisterString(59393, "Show or hide the status bar\nToggle StatusBar");
+    RegisterString(ID_FILE_OPEN, "Open a bitmap");
+    RegisterString(ID_FILE_SAVE, "Save the active document\nSave");
+    RegisterString(ID_MODE_DEFINE, "Switch to \"define hotspot\" mode");
+    RegisterString(ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar");
 }
 
 void RegisterDialogs() {

@@ -1,6 +1,7 @@
 #include "dialog_resources.h"
 
 #include "platform/core/resources.h"
+#include "platform/ui/constants.h"
 #include "shell_dialog.h"
 
 void RegisterMainDialogTemplate(const std::string& caption, int cx, int cy,
@@ -29,10 +30,10 @@ void RegisterProgramVersion(const std::string& name) {
 }
 
 void RegisterIndicatorStrings() {
-    RegisterString(59136, "EXT");
-    RegisterString(59137, "CAP");
-    RegisterString(59138, "NUM");
-    RegisterString(59139, "SCRL");
-    RegisterString(59140, "OVR");
-    RegisterString(59141, "REC");
+    RegisterString(ID_INDICATOR_EXT, "EXT");
+    RegisterString(ID_INDICATOR_CAPS, "CAP");
+    RegisterString(ID_INDICATOR_NUM, "NUM");
+    RegisterString(ID_INDICATOR_SCRL, "SCRL");
+    RegisterString(ID_INDICATOR_OVR, "OVR");
+    RegisterString(ID_INDICATOR_REC, "REC");
 }

@@ -15,58 +15,58 @@ constexpr unsigned long kModalDialogStyle =
 
 void RegisterAccelerators128() {
     RegisterAccelerators(kDocResource, {
-                                           {'N', FCONTROL, 57600},
-                                           {'O', FCONTROL, 57601},
-                                           {'S', FCONTROL, 57603},
-                                           {'Z', FCONTROL, 57643},
-                                           {'X', FCONTROL, 57635},
-                                           {'C', FCONTROL, 57634},
-                                           {'V', FCONTROL, 57637},
-                                           {VK_BACK, FALT, 57643},
-                                           {VK_DELETE, FSHIFT, 57635},
-                                           {VK_INSERT, FCONTROL, 57634},
-                                           {VK_INSERT, FSHIFT, 57637},
-                                           {VK_F1 + 5, 0, 57680},
-                                           {VK_F1 + 5, FSHIFT, 57681},
+                                           {'N', FCONTROL, ID_FILE_NEW},
+                                           {'O', FCONTROL, ID_FILE_OPEN},
+                                           {'S', FCONTROL, ID_FILE_SAVE},
+                                           {'Z', FCONTROL, ID_EDIT_UNDO},
+                                           {'X', FCONTROL, ID_EDIT_CUT},
+                                           {'C', FCONTROL, ID_EDIT_COPY},
+                                           {'V', FCONTROL, ID_EDIT_PASTE},
+                                           {VK_BACK, FALT, ID_EDIT_UNDO},
+                                           {VK_DELETE, FSHIFT, ID_EDIT_CUT},
+                                           {VK_INSERT, FCONTROL, ID_EDIT_COPY},
+                                           {VK_INSERT, FSHIFT, ID_EDIT_PASTE},
+                                           {VK_F1 + 5, 0, ID_NEXT_PANE},
+                                           {VK_F1 + 5, FSHIFT, ID_PREV_PANE},
                                        });
 }
 
 void RegisterStandardStrings(const std::string& programName) {
-    RegisterString(57344, programName);
-    RegisterString(57345, "Ready");
+    RegisterString(AFX_IDS_APP_TITLE, programName);
+    RegisterString(AFX_IDS_IDLEMESSAGE, "Ready");
     const struct {
-        int id;
+        unsigned id;
         const char* text;
     } prompts[] = {
-        {57600, "Create a new document\nNew"},
-        {57602, "Close the active document\nClose"},
-        {57604, "Save the active document with a new name\nSave As"},
-        {57616, "Open this document"},
-        {57617, "Open this document"},
-        {57618, "Open this document"},
-        {57619, "Open this document"},
-        {57632, "Erase the selection\nErase"},
-        {57633, "Erase everything\nErase All"},
-        {57634, "Copy the selection and put it on the Clipboard\nCopy"},
-        {57635, "Cut the selection and put it on the Clipboard\nCut"},
-        {57636, "Find the specified text\nFind"},
-        {57637, "Insert Clipboard contents\nPaste"},
-        {57640, "Repeat the last action\nRepeat"},
-        {57641, "Replace specific text with different text\nReplace"},
-        {57642, "Select the entire document\nSelect All"},
-        {57643, "Undo the last action\nUndo"},
-        {57644, "Redo the previously undone action\nRedo"},
-        {57653, "Split the active window into panes\nSplit"},
-        {57664, "Display program information, version number and copyright\nAbout"},
-        {57665, "Quit the application; prompts to save documents\nExit"},
-        {57680, "Switch to the next window pane\nNext Pane"},
-        {57681, "Switch back to the previous window pane\nPrevious Pane"},
-        {59136, "EXT"},
-        {59137, "CAP"},
-        {59138, "NUM"},
-        {59139, "SCRL"},
-        {59140, "OVR"},
-        {59141, "REC"},
+        {ID_FILE_NEW, "Create a new document\nNew"},
+        {ID_FILE_CLOSE, "Close the active document\nClose"},
+        {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
+        {ID_FILE_MRU_FILE1, "Open this document"},
+        {ID_FILE_MRU_FILE2, "Open this document"},
+        {ID_FILE_MRU_FILE3, "Open this document"},
+        {ID_FILE_MRU_FILE4, "Open this document"},
+        {ID_EDIT_CLEAR, "Erase the selection\nErase"},
+        {ID_EDIT_CLEAR_ALL, "Erase everything\nErase All"},
+        {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
+        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
+        {ID_EDIT_FIND, "Find the specified text\nFind"},
+        {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
+        {ID_EDIT_REPEAT, "Repeat the last action\nRepeat"},
+        {ID_EDIT_REPLACE, "Replace specific text with different text\nReplace"},
+        {ID_EDIT_SELECT_ALL, "Select the entire document\nSelect All"},
+        {ID_EDIT_UNDO, "Undo the last action\nUndo"},
+        {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
+        {ID_WINDOW_SPLIT, "Split the active window into panes\nSplit"},
+        {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+        {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+        {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
+        {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+        {ID_INDICATOR_EXT, "EXT"},
+        {ID_INDICATOR_CAPS, "CAP"},
+        {ID_INDICATOR_NUM, "NUM"},
+        {ID_INDICATOR_SCRL, "SCRL"},
+        {ID_INDICATOR_OVR, "OVR"},
+        {ID_INDICATOR_REC, "REC"},
     };
     for (const auto& p : prompts) RegisterString(p.id, p.text);
 }
@@ -81,10 +81,10 @@ void RegisterAboutDialog(const std::string& programName) {
     t.style = kModalDialogStyle;
     t.caption = "About " + programName;
     t.controls = {
-        {ControlKind::Icon, 0xFFFF, "128", 11, 17, 20, 20, 0},
-        {ControlKind::Static, 0xFFFF, programName + " Version 1.0", 40, 10, 119, 8, 0},
-        {ControlKind::Static, 0xFFFF, "Made by the multimedia suite team", 40, 25, 119, 8, 0},
-        {ControlKind::DefPushButton, 1, "OK", 176, 6, 32, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
+        {ControlKind::Icon, IDC_STATIC, "128", 11, 17, 20, 20, 0},
+        {ControlKind::Static, IDC_STATIC, programName + " Version 1.0", 40, 10, 119, 8, 0},
+        {ControlKind::Static, IDC_STATIC, "Made by the multimedia suite team", 40, 25, 119, 8, 0},
+        {ControlKind::DefPushButton, IDOK, "OK", 176, 6, 32, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
     };
     RegisterDialogTemplate(std::move(t));
 }

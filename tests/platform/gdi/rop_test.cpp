@@ -57,6 +57,27 @@ TEST(Rop3, RowLoopsAgreeWithTheEvaluatorForEveryTable) {
     }
 }
 
+// A line under each binary operation, built once for the line, over a row of
+// different destinations: every pixel as the bitwise reference has it.
+TEST(Rop2, ALineCombinesItsPenWithEachPixelItCrosses) {
+    const Pixel pen = PixelFromRgb(0xF0, 0x3C, 0x99);
+    const Pixel row[] = {0xFF000000, 0xFFFFFFFF, 0xFFAA550F, 0xFF0F1E2D, 0xFF123456, 0xFF808080, 0xFFF0F0F0};
+    constexpr int n = static_cast<int>(std::size(row));
+    for (int rop2 = R2_BLACK; rop2 <= R2_WHITE; ++rop2) {
+        Surface s(n, 1, 0);
+        for (int x = 0; x < n; ++x) s.Set(x, 0, row[x]);
+        CDC dc(&s, s.Bounds());
+        CPen p(PS_SOLID, 1, ColorRefFromPixel(pen));
+        dc.SelectObject(&p);
+        dc.SetROP2(rop2);
+        dc.MoveTo(0, 0);
+        dc.LineTo(n, 0);
+        for (int x = 0; x < n; ++x)
+            EXPECT_EQ(s.At(x, 0), ReferenceRop3(gdi::Rop2Table(rop2), pen, 0, row[x]))
+                << "rop2 " << rop2 << " pixel " << x;
+    }
+}
+
 struct NamedRop {
     const char* name;
     std::uint32_t rop;

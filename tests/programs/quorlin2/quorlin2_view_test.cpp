@@ -98,9 +98,9 @@ TEST_F(ViewTest, ModeAndDefinedFlagFollowEachCommand) {
     EXPECT_TRUE(doc->m_bHotspotDefined);
     EXPECT_TRUE(Enabled(ID_MODE_TEST));
     ASSERT_TRUE(Choose(ID_MODE_TEST));
-    EXPECT_EQ(doc->m_nMode, kModeTest);
+    EXPECT_EQ(doc->m_mode, HotspotMode::test);
     ASSERT_TRUE(Choose(ID_MODE_DEFINE));
-    EXPECT_EQ(doc->m_nMode, kModeDefine);
+    EXPECT_EQ(doc->m_mode, HotspotMode::define);
     EXPECT_EQ(StatusText(), "Defining");
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{0, 0, 0, 0}));
     EXPECT_TRUE(doc->m_bHotspotDefined) << "Define keeps the flag";
