@@ -14,8 +14,10 @@
 #include "platform/ui/message_box.h"
 #include "programs/quorlin2/quorlin2_doc.h"
 #include "programs/quorlin2/rect_outline.h"
+#include "suite/hotspots/record_text.h"
 #include "suite/linkdialogs/link_list.h"
-#include "suite/linkdialogs/record_text.h"
+
+using namespace rect_hotspots;
 
 namespace {
 // Keeps the file small enough for many runs a second.

@@ -17,6 +17,8 @@
 #include "programs/quorlin4/quorlin4_doc.h"
 #include "suite/linkdialogs/link_list.h"
 
+using namespace polygon_hotspots;
+
 namespace {
 // Keeps the file small enough for many runs a second.
 constexpr std::size_t kMaxInput = 64 * 1024;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "programs/quorlin2/rect_record.h"
+#include "suite/hotspots/rect_record.h"
+
+using namespace rect_hotspots;
 
 namespace {
 using Record = std::vector<std::uint8_t>;

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "programs/quorlin4/polygon_record.h"
+#include "suite/hotspots/polygon_record.h"
+
+using namespace polygon_hotspots;
 
 namespace {
 PolygonHotspotRecord Polygon(const std::string& name, std::vector<CPoint> points) {

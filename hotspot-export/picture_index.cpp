@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "script_link.h"
-#include "suite/linkdialogs/record_text.h"
+#include "suite/hotspots/record_text.h"
 
 std::optional<std::size_t> PictureIndex::Find(const std::string& title) const {
     const auto at = m_at.find(title);

@@ -1,7 +1,9 @@
 #include <algorithm>
 
-#include "programs/quorlin4/polygon_record.h"
 #include "record_formats.h"
+#include "suite/hotspots/polygon_record.h"
+
+using namespace polygon_hotspots;
 
 namespace {
 DecodedRecord DecodePoly(const std::uint8_t* record) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "script_link.h"
-#include "suite/linkdialogs/record_text.h"
+#include "suite/hotspots/record_text.h"
 
 namespace {
 std::string OpenError(const std::string& path, const CFileException& e) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "record_source.h"
-#include "suite/linkdialogs/record_file.h"
+#include "suite/hotspots/record_file.h"
 
 class FileRecordSource : public RecordSource {
    public:

@@ -1,6 +1,6 @@
 #pragma once
 // The two editors' record layouts, each decoded by that editor's own record
-// code. They live in separate files since both layouts use the same names.
+// code.
 #include <cstdint>
 #include <string>
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 
-#include "programs/quorlin2/rect_record.h"
 #include "record_formats.h"
-#include "suite/linkdialogs/record_text.h"
+#include "suite/hotspots/record_text.h"
+#include "suite/hotspots/rect_record.h"
+
+using namespace rect_hotspots;
 
 namespace {
 DecodedRecord DecodeRect(const std::uint8_t* record) {

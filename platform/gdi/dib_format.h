@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/little_endian.h"
+
 constexpr std::uint32_t BI_RGB = 0;
 constexpr std::uint32_t BI_RLE8 = 1;
 constexpr std::uint32_t BI_RLE4 = 2;
@@ -88,10 +90,7 @@ std::optional<Format> ParseDibHeader(const void* data, std::size_t bytes);
 // As above, and the pixel bits fit behind the colour table.
 std::optional<Format> ParseDib(const void* data, std::size_t bytes);
 
-inline std::uint16_t ReadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-inline std::uint32_t ReadU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
+using little_endian::ReadU16;
+using little_endian::ReadU32;
 
 }  // namespace dib

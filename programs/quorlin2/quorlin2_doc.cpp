@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "platform/ui/message_box.h"
+#include "suite/hotspots/record_text.h"
 #include "suite/linkdialogs/open_link_file.h"
-#include "suite/linkdialogs/record_text.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
+
+using namespace rect_hotspots;
 
 CQuorlin2Doc::CQuorlin2Doc() { OpenLinkFile(); }
 

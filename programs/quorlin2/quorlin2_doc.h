@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/gdi/geometry.h"
-#include "rect_record.h"
+#include "suite/hotspots/record_file.h"
+#include "suite/hotspots/rect_record.h"
 #include "suite/linkdialogs/link_document.h"
-#include "suite/linkdialogs/record_file.h"
 #include "suite/picture/picture_doc.h"
 
 enum class HotspotMode : std::int32_t { define = 0, test = 1 };
@@ -39,7 +39,7 @@ class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
     HotspotRecordFile* GetLinkFile() override { return m_file.IsOpen() ? &m_file : nullptr; }
     std::string GetLinkTitle() const override { return GetTitle(); }
 
-    std::array<std::uint8_t, kRecordSize> m_record{};
+    std::array<std::uint8_t, rect_hotspots::kRecordSize> m_record{};
     bool m_bHotspotDefined = false;
     HotspotMode m_mode = HotspotMode::define;
     bool m_bHasRecords = false;
@@ -50,5 +50,5 @@ class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
 
    private:
     void OpenLinkFile();
-    HotspotRecordFile m_file{kRecordSize};
+    HotspotRecordFile m_file{rect_hotspots::kRecordSize};
 };

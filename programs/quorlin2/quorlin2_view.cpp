@@ -6,6 +6,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_dc.h"
+#include "quorlin2_app.h"
 #include "rect_outline.h"
 #include "suite/linkdialogs/link_dialogs.h"
 
@@ -134,7 +135,7 @@ void CQuorlin2View::OnUpdateModeTest(CCmdUI* ui) { ui->Enable(GetDocument()->m_b
 
 void CQuorlin2View::OnFileSaveHotspot() {
     CQuorlin2Doc* doc = GetDocument();
-    CLinkTextDlg dlg;
+    CLinkTextDlg dlg(kQuorlin2LinkDialogs.text);
     dlg.m_strLinkText = doc->GetLinkText();
     if (dlg.DoModal() != IDOK) return;
     RemoveOutline();
@@ -152,7 +153,7 @@ void CQuorlin2View::OnUpdateFileSaveHotspot(CCmdUI* ui) {
 
 void CQuorlin2View::OnEditHotspots() {
     CQuorlin2Doc* doc = GetDocument();
-    CLinkListDlg dlg;
+    CLinkListDlg dlg(kQuorlin2LinkDialogs.list);
     int result = dlg.DoModal();
     if (result != IDOK || dlg.m_nSelection < 0 ||
         static_cast<std::size_t>(dlg.m_nSelection) >= doc->m_listRecords.size()) {

@@ -11,11 +11,6 @@
 void RegisterArt_quorlin2();
 
 namespace {
-constexpr unsigned long kLinkDialogStyle =
-    0x90C800C0;  // visible popup, modal frame, caption, system menu, font
-constexpr unsigned kListDeleteButton = 1002;
-constexpr unsigned kListBox = 1003;
-
 void RegisterMenu128() {
     using M = MenuItem;
     RegisterMenu({kDocResource,
@@ -40,28 +35,16 @@ void RegisterStrings() {
 
 void RegisterDialogs() {
     LinkDialogLayout layout;
-    layout.text = {kLinkTextDialog, 0, 0, 189, 79, kLinkDialogStyle, "Enter Link Text", 8,
-                   "MS Sans Serif", {}};
-    layout.textLabel = {ControlKind::Static, 0xFFFF, "Enter hotspot link text:", 7, 33, 88, 10, 0};
-    layout.textEdit = {
-        ControlKind::Edit, kLinkTextEdit, "", 7, 50, 171, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.list = {kLinkListDialog, 0, 0, 290, 151, kLinkDialogStyle, "Select Link to Edit", 8,
-                   "MS Sans Serif", {}};
-    layout.listLabel = {ControlKind::Static, 0xFFFF, "Select a link to edit or delete:", 28, 14, 98, 8, 0};
-    layout.listBox = {ControlKind::ListBox,
-                      kListBox,
-                      "",
-                      27,
-                      26,
-                      232,
-                      88,
-                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.editButton = {ControlKind::DefPushButton,   IDOK, "Edit", 27, 130, 50, 14,
-                         BS_DEFPUSHBUTTON | WS_TABSTOP};
-    layout.deleteButton = {
-        ControlKind::PushButton, kListDeleteButton, "&Delete", 117, 130, 50, 14, WS_TABSTOP};
-    layout.cancelButton = {ControlKind::PushButton, IDCANCEL, "Cancel", 207, 130, 50, 14, WS_TABSTOP};
-    RegisterLinkDialogs(layout);
+    layout.text = {189, 79, "Enter hotspot link text:", {7, 33, 88, 10}, {7, 50, 171, 14}};
+    layout.list = {290,
+                   151,
+                   "Select Link to Edit",
+                   "Select a link to edit or delete:",
+                   {28, 14, 98, 8},
+                   {27, 26, 232, 88},
+                   "&Delete",
+                   {130, 27, 117, 207}};
+    RegisterLinkDialogs(kQuorlin2LinkDialogs, layout);
 }
 }  // namespace
 

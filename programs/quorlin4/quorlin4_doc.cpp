@@ -4,6 +4,8 @@
 #include "suite/linkdialogs/open_link_file.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
 
+using namespace polygon_hotspots;
+
 CQuorlin4Doc::CQuorlin4Doc() { OpenLinkFile(); }
 
 CQuorlin4Doc::~CQuorlin4Doc() = default;

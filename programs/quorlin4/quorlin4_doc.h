@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/gdi/region.h"
-#include "polygon_record.h"
+#include "suite/hotspots/polygon_record.h"
+#include "suite/hotspots/record_file.h"
 #include "suite/linkdialogs/link_document.h"
-#include "suite/linkdialogs/record_file.h"
 #include "suite/picture/picture_doc.h"
 
 enum class HotspotMode { none, define, test };
@@ -29,14 +29,14 @@ class CQuorlin4Doc : public CPictureDoc, public CLinkDocument {
     bool SaveCurrentHotspot();
     // Record k as the file holds it, or nothing (with a message) when the
     // file fails.
-    std::optional<PolygonHotspotRecord> ReadRecord(std::uint32_t k);
+    std::optional<polygon_hotspots::PolygonHotspotRecord> ReadRecord(std::uint32_t k);
 
     // Saving and editing need the data file.
     bool HasLinkFile() const { return m_file.IsOpen(); }
     HotspotRecordFile* GetLinkFile() override { return m_file.IsOpen() ? &m_file : nullptr; }
     std::string GetLinkTitle() const override { return GetTitle(); }
 
-    PolygonHotspotRecord m_current;
+    polygon_hotspots::PolygonHotspotRecord m_current;
     std::unique_ptr<CRgn> m_region;
     bool m_regionValid = false;
     HotspotMode m_mode = HotspotMode::none;
@@ -49,5 +49,5 @@ class CQuorlin4Doc : public CPictureDoc, public CLinkDocument {
 
    private:
     void OpenLinkFile();
-    HotspotRecordFile m_file{kRecordSize};
+    HotspotRecordFile m_file{polygon_hotspots::kRecordSize};
 };

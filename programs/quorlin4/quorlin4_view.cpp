@@ -4,7 +4,10 @@
 
 #include "platform/ui/window_dc.h"
 #include "polygon_outline.h"
+#include "quorlin4_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
+
+using namespace polygon_hotspots;
 
 namespace {
 const CommandEntry<CQuorlin4View> kCommands[] = {
@@ -151,7 +154,7 @@ void CQuorlin4View::OnUpdateNewHotspot(CCmdUI* ui) {
 
 void CQuorlin4View::OnSaveHotspot() {
     CQuorlin4Doc* doc = GetDocument();
-    CLinkTextDlg dlg;
+    CLinkTextDlg dlg(kQuorlin4LinkDialogs.text);
     dlg.m_strLinkText = doc->m_current.LinkText();
     if (dlg.DoModal() != IDOK) return;
     doc->m_current.SetLinkText(dlg.m_strLinkText);
@@ -168,7 +171,7 @@ void CQuorlin4View::OnUpdateSaveHotspot(CCmdUI* ui) {
 
 void CQuorlin4View::OnEditHotspots() {
     CQuorlin4Doc* doc = GetDocument();
-    CLinkListDlg dlg;
+    CLinkListDlg dlg(kQuorlin4LinkDialogs.list);
     const int result = dlg.DoModal();
     if (result == IDCANCEL) return;
     if (result != IDOK || dlg.m_nSelection < 0 ||

@@ -11,10 +11,6 @@
 void RegisterArt_quorlin4();
 
 namespace {
-constexpr unsigned long kLinkDialogStyle =
-    0x90C800C0;  // visible popup, modal frame, caption, system menu, font
-constexpr unsigned kListDeleteButton = 1001;
-constexpr unsigned kListBox = 1002;
 // The prompt of a command this program's menu does not have.
 constexpr unsigned kStartHotspotPrompt = 32775;
 
@@ -46,27 +42,16 @@ void RegisterStrings() {
 
 void RegisterDialogs() {
     LinkDialogLayout layout;
-    layout.text = {kLinkTextDialog, 0, 0, 189, 89, kLinkDialogStyle, "Enter Link Text", 8,
-                   "MS Sans Serif", {}};
-    layout.textLabel = {ControlKind::Static, 0xFFFF, "Enter link text for this hotspot:", 4, 53, 103, 10, 0};
-    layout.textEdit = {
-        ControlKind::Edit, kLinkTextEdit, "", 3, 65, 178, 16, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.list = {kLinkListDialog, 0, 0, 336, 153, kLinkDialogStyle, "Edit Hotspot", 8, "MS Sans Serif", {}};
-    layout.listLabel = {ControlKind::Static, 0xFFFF, "Select a hotspot to edit or delete:", 7, 7, 115, 7, 0};
-    layout.listBox = {ControlKind::ListBox,
-                      kListBox,
-                      "",
-                      7,
-                      20,
-                      321,
-                      101,
-                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP};
-    layout.editButton = {ControlKind::DefPushButton,   IDOK, "Edit", 159, 134, 50, 14,
-                         BS_DEFPUSHBUTTON | WS_TABSTOP};
-    layout.deleteButton = {
-        ControlKind::PushButton, kListDeleteButton, "Delete", 220, 134, 50, 14, WS_TABSTOP};
-    layout.cancelButton = {ControlKind::PushButton, IDCANCEL, "Cancel", 282, 134, 50, 14, WS_TABSTOP};
-    RegisterLinkDialogs(layout);
+    layout.text = {189, 89, "Enter link text for this hotspot:", {4, 53, 103, 10}, {3, 65, 178, 16}};
+    layout.list = {336,
+                   153,
+                   "Edit Hotspot",
+                   "Select a hotspot to edit or delete:",
+                   {7, 7, 115, 7},
+                   {7, 20, 321, 101},
+                   "Delete",
+                   {134, 159, 220, 282}};
+    RegisterLinkDialogs(kQuorlin4LinkDialogs, layout);
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "record_file.h"
+#include "suite/hotspots/record_file.h"
 
 class CLinkDocument {
    public:

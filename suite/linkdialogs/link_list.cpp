@@ -1,6 +1,6 @@
 #include "link_list.h"
 
-#include "record_text.h"
+#include "suite/hotspots/record_text.h"
 
 void ReadLinkList(HotspotRecordFile& file, const std::string& title, std::vector<LinkListLine>& lines) {
     // Titles too long for a field were saved cut; they are matched cut.
@@ -12,7 +12,7 @@ void ReadLinkList(HotspotRecordFile& file, const std::string& title, std::vector
         // Deleted and free records match no picture, whatever its name.
         if (!IsLiveRecord(texts)) continue;
         if (ReadRecordText(texts) != name) continue;
-        lines.push_back({ReadRecordText(texts) + ": " + ReadRecordText(texts + kRecordTextField), n});
+        lines.push_back({ReadRecordText(texts) + ": " + ReadRecordText(texts + kLinkTextOffset), n});
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "record_file.h"
+#include "suite/hotspots/record_file.h"
 
 struct LinkListLine {
     std::string text;

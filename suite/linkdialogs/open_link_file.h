@@ -2,7 +2,7 @@
 // Opening an editor's hotspot file for the program's whole run.
 #include <string>
 
-#include "record_file.h"
+#include "suite/hotspots/record_file.h"
 
 // False, after one message saying why, when the file cannot be had: the
 // picture side works without it, saving and editing stay off.

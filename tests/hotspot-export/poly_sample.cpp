@@ -7,6 +7,8 @@
 #include "suite/linkdialogs/link_list.h"
 #include "tests/support/bmp_writer.h"
 
+using namespace polygon_hotspots;
+
 namespace {
 using Coords = std::vector<std::int64_t>;
 

@@ -4,6 +4,8 @@
 #include "samples.h"
 #include "suite/linkdialogs/link_list.h"
 
+using namespace rect_hotspots;
+
 Sample WriteRectSample() {
     WriteTestPicture("a.bmp", 120, 90);
     WriteTestPicture("b.bmp", 64, 48);

@@ -10,8 +10,10 @@
 #include "hotspot-export/group_hotspots.h"
 #include "hotspot-export/picture_index.h"
 #include "parsers.h"
-#include "programs/quorlin2/rect_record.h"
-#include "suite/linkdialogs/record_text.h"
+#include "suite/hotspots/record_text.h"
+#include "suite/hotspots/rect_record.h"
+
+using namespace rect_hotspots;
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;

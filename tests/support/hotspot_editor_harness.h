@@ -1,6 +1,7 @@
 #pragma once
 // The document/view harness with what both hotspot editors' tests answer:
-// the link text dialog, the list dialog, and their data file's bytes.
+// the link text dialog, the list dialog (found by the ids the editor gives
+// them), and their data file's bytes.
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -16,17 +17,19 @@ template <class App, class View, class Doc>
 struct HotspotEditorHarness : DocViewHarness<App, View, Doc> {
     using Bytes = std::vector<std::uint8_t>;
 
+    explicit HotspotEditorHarness(const LinkDialogIds& ids) : linkDialogs(ids) {}
+
     // The next link text dialog is filled with `text` and confirmed.
     void ThenLinkText(const std::string& text) {
-        this->Then([text](CDialog& d) {
-            dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText(text);
+        this->Then([edit = linkDialogs.text.edit, text](CDialog& d) {
+            dynamic_cast<CEdit*>(d.GetDlgItem(edit))->SetWindowText(text);
             ClickControl(&d, IDOK);
         });
     }
     // The next list dialog gets `line` selected, then `button` clicked.
     void ThenPickLine(int line, unsigned button = IDOK) {
-        this->Then([line, button](CDialog& d) {
-            dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()))->SetCurSel(line);
+        this->Then([listBox = linkDialogs.list.listBox, line, button](CDialog& d) {
+            dynamic_cast<CListBox*>(d.GetDlgItem(listBox))->SetCurSel(line);
             ClickControl(&d, button);
         });
     }
@@ -34,4 +37,6 @@ struct HotspotEditorHarness : DocViewHarness<App, View, Doc> {
         std::ifstream in(this->folder.Path() / name, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
+
+    const LinkDialogIds linkDialogs;
 };

@@ -27,6 +27,8 @@
 
 namespace q2test {
 
+using namespace rect_hotspots;
+
 using Bytes = std::vector<std::uint8_t>;
 
 // The colour of picture pixel (x, y) in the test pictures.
@@ -58,6 +60,7 @@ inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
 }
 
 struct Quorlin2Test : HotspotEditorHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
+    Quorlin2Test() : HotspotEditorHarness(kQuorlin2LinkDialogs) {}
     static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
 
     void WritePicture(const std::string& name, int w = 120, int h = 90) {

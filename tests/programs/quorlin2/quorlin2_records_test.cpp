@@ -21,7 +21,7 @@ struct RecordsTest : Quorlin2Test {
     std::vector<std::string> ListedLines() {
         std::vector<std::string> lines;
         Then([&lines](CDialog& d) {
-            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()));
+            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(kQuorlin2LinkDialogs.list.listBox));
             for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
             ClickControl(&d, IDCANCEL);
         });
@@ -55,9 +55,9 @@ TEST_F(RecordsTest, EditingRecordZeroRewritesItInPlace) {
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{1, 2, 3, 4}));
     Drag({10, 10}, {20, 30});
     Then([](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old")
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit))->GetWindowText(), "old")
             << "preset to the record";
-        dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText("new");
+        dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit))->SetWindowText("new");
         ClickControl(&d, IDOK);
     });
     ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
@@ -72,7 +72,7 @@ TEST_F(RecordsTest, DeletedRecordIsMarkedKeptAndNeverReusedWhileAFreeOneIs) {
     Bytes free(kRecordSize, 0);
     WriteDataFile(Concat({Record("pic.bmp", "a", {1, 1, 2, 2}), free, Record("pic.bmp", "b", {3, 3, 4, 4})}));
     StartWithPicture();
-    ThenPickLine(0, LinkDeleteButtonId());
+    ThenPickLine(0, kQuorlin2LinkDialogs.list.deleteButton);
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     Bytes file = DataFile();
     Bytes deleted = Record("pic.bmp", "a", {1, 1, 2, 2});
@@ -106,7 +106,7 @@ TEST_F(RecordsTest, NoLinkSelectedKeepsTheListOpenAndWritesNothing) {
     StartWithPicture();
     bool stillOpen = false;
     Then([&](CDialog& d) {
-        ClickControl(&d, LinkDeleteButtonId());
+        ClickControl(&d, kQuorlin2LinkDialogs.list.deleteButton);
         stillOpen = !d.IsEnded();
         ClickControl(&d, IDCANCEL);
     });
@@ -123,7 +123,7 @@ TEST_F(RecordsTest, LinkTextTakes127CharactersAndRefusesThe128th) {
     Drag({10, 10}, {20, 20});
     std::string typed;
     Then([&](CDialog& d) {
-        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit));
         edit->SetWindowText(std::string(126, 'x'));
         edit->SetSel(126, 126);
         SendKey(edit, 'Y');
@@ -147,7 +147,7 @@ TEST_F(RecordsTest, LinkTextTakesWhatFitsIn127BytesAndSavesItWhole) {
     StartWithPicture();
     Drag({10, 10}, {20, 20});
     Then([&](CDialog& d) {
-        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit));
         for (int i = 0; i < 127; ++i) TypeText(edit, e);
         TypeText(edit, "!");  // the one byte left
         TypeText(edit, "?");
@@ -171,7 +171,7 @@ TEST_F(RecordsTest, ALinkTooLongForTheFieldIsRefusedOnOkNotCut) {
     std::string shown;
     bool stayedOpen = false;
     Then([&](CDialog& d) {
-        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit));
         shown = edit->GetWindowText();
         ClickControl(&d, IDOK);
         stayedOpen = !d.IsEnded();

@@ -142,7 +142,7 @@ TEST_F(ViewTest, NothingSelectedAfterCancelAndAfterDelete) {
     ASSERT_TRUE(Enabled(ID_EDIT_HOTSPOTS));
     Then([](CDialog& d) { ClickControl(&d, IDCANCEL); });
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-    ThenPickLine(0, LinkDeleteButtonId());
+    ThenPickLine(0, kQuorlin2LinkDialogs.list.deleteButton);
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     Then([](CDialog& d) { ClickControl(&d, IDOK); });  // Edit without a line
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));

@@ -26,6 +26,8 @@
 
 namespace q4test {
 
+using namespace polygon_hotspots;
+
 using Bytes = std::vector<std::uint8_t>;
 using Points = std::vector<CPoint>;
 
@@ -77,6 +79,7 @@ inline Bytes RecordAt(const Bytes& file, std::size_t n) {
 inline const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
 
 struct Quorlin4Test : HotspotEditorHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> {
+    Quorlin4Test() : HotspotEditorHarness(kQuorlin4LinkDialogs) {}
     static void SetUpTestSuite() { RegisterQuorlin4Resources(); }
 
     void StartWithPicture(const std::string& name = "pic.bmp") {
@@ -114,7 +117,7 @@ struct Quorlin4Test : HotspotEditorHarness<CQuorlin4App, CQuorlin4View, CQuorlin
     std::vector<std::string> ListedLines() {
         std::vector<std::string> lines;
         Then([&lines](CDialog& d) {
-            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(LinkListBoxId()));
+            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(kQuorlin4LinkDialogs.list.listBox));
             for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
             ClickControl(&d, IDCANCEL);
         });

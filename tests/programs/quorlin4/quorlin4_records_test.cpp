@@ -70,9 +70,9 @@ TEST_F(RecordsTest, AnEditedFirstRecordIsRewrittenInPlace) {
     EXPECT_EQ(doc->m_mode, HotspotMode::define);
     EXPECT_EQ(Screen().At(35, 10), Inverted(35, 10)) << "the loaded outline is shown";
     Then([](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->GetWindowText(), "old")
+        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit))->GetWindowText(), "old")
             << "the link text is offered";
-        dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit))->SetWindowText("new");
+        dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit))->SetWindowText("new");
         ClickControl(&d, IDOK);
     });
     ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
@@ -123,7 +123,7 @@ TEST_F(RecordsTest, DeleteKeepsTheLengthMarksTheNameAndTheNextSaveAppends) {
     }
     WriteDataFile(file);
     StartWithPicture();
-    ThenPickLine(1, LinkDeleteButtonId());
+    ThenPickLine(1, kQuorlin4LinkDialogs.list.deleteButton);
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     EXPECT_TRUE(boxes.Texts().empty()) << "a delete ends the dialog without a word";
     Bytes after = DataFile();
@@ -148,7 +148,7 @@ TEST_F(RecordsTest, EditingWithoutAChoiceSaysNothingSelectedAndCancelSaysNothing
     EXPECT_TRUE(boxes.Texts().empty());
     Then([](CDialog& d) { ClickControl(&d, IDOK); });
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-    Then([](CDialog& d) { ClickControl(&d, LinkDeleteButtonId()); });
+    Then([](CDialog& d) { ClickControl(&d, kQuorlin4LinkDialogs.list.deleteButton); });
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     EXPECT_EQ(boxes.Texts(), (Texts{"Nothing Selected", "No link selected"}));
     EXPECT_EQ(DataFile(), Record("pic.bmp", "a", kSquare));
@@ -212,7 +212,7 @@ TEST_F(RecordsTest, ALinkTextOf127CharactersIsSavedWholeAndThe128thRefused) {
     EnterPolygon(kTriangle);
     const std::string text(127, 'k');
     Then([&text](CDialog& d) {
-        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit));
         edit->SetWindowText(text);
         SendKey(edit, 'z');
         EXPECT_EQ(edit->GetWindowText(), text);
@@ -316,7 +316,7 @@ TEST_F(RecordsTest, Windows1252TextsAreShownAsSuchAndTheLinkTakes127Bytes) {
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     std::string offered, typed;
     Then([&](CDialog& d) {
-        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kLinkTextEdit));
+        auto* edit = dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit));
         offered = edit->GetWindowText();
         edit->SetWindowText(std::string(125, 'k'));
         SendKey(edit, VK_END);

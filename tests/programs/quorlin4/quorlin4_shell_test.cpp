@@ -43,15 +43,18 @@ TEST_F(ShellTest, MenusFollowTheDocumentAndThereIsNoStatusBar) {
 
 TEST_F(ShellTest, LinkDialogsHaveThisProgramsLayout) {
     Start();
-    const DialogTemplate* text = FindDialogTemplate(kLinkTextDialog);
-    const DialogTemplate* list = FindDialogTemplate(kLinkListDialog);
+    const DialogTemplate* text = FindDialogTemplate(kQuorlin4LinkDialogs.text.dialog);
+    const DialogTemplate* list = FindDialogTemplate(kQuorlin4LinkDialogs.list.dialog);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(std::make_pair(text->cx, text->cy), std::make_pair(189, 89));
     EXPECT_EQ(std::make_pair(list->cx, list->cy), std::make_pair(336, 153));
     EXPECT_EQ(list->caption, "Edit Hotspot");
-    EXPECT_EQ(LinkListBoxId(), 1002u);
-    EXPECT_EQ(LinkDeleteButtonId(), 1001u);
+    EXPECT_EQ(kQuorlin4LinkDialogs.list.listBox, 1002u);
+    EXPECT_EQ(kQuorlin4LinkDialogs.list.deleteButton, 1001u);
+    ASSERT_EQ(list->controls.size(), 5u);
+    EXPECT_EQ(list->controls[1].id, kQuorlin4LinkDialogs.list.listBox);
+    EXPECT_EQ(list->controls[3].id, kQuorlin4LinkDialogs.list.deleteButton);
     std::vector<std::string> labels;
     for (const auto& c : list->controls) labels.push_back(c.text);
     EXPECT_EQ(labels, (std::vector<std::string>{"Select a hotspot to edit or delete:", "", "Edit", "Delete",

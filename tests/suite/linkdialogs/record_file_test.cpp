@@ -1,4 +1,4 @@
-#include "suite/linkdialogs/record_file.h"
+#include "suite/hotspots/record_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,22 @@
 #pragma once
 // One polygon hotspot, as the current hotspot in memory and as a 1060-byte
-// record of "POLYHOTS.DAT": picture name, link text, the number of points
-// in use and 100 point slots, integers 32-bit little-endian.
+// record of "POLYHOTS.DAT", the polygon editor's file: picture name, link
+// text, the number of points in use and 100 point slots, integers 32-bit
+// little-endian.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/gdi/geometry.h"
-#include "suite/linkdialogs/record_text.h"
+#include "record_text.h"
 
-// An array, not a pointer: internal linkage, so that a program holding both
-// editors' record code keeps each file name apart.
-constexpr char kLinkFileName[] = "POLYHOTS.DAT";
+namespace polygon_hotspots {
+
+constexpr const char* kLinkFileName = "POLYHOTS.DAT";
 constexpr unsigned kRecordSize = 1060;
 constexpr int kMaxPoints = 100;
 // A polygon needs three points to enclose anything.
 constexpr int kMinPoints = 3;
-constexpr unsigned kPictureNameOffset = 0;
-constexpr unsigned kLinkTextOffset = 128;
 constexpr unsigned kPointCountOffset = 256;
 constexpr unsigned kPointsOffset = 260;
 
@@ -43,3 +42,5 @@ using RecordBytes = std::array<std::uint8_t, kRecordSize>;
 
 RecordBytes EncodeRecord(const PolygonHotspotRecord& record);
 PolygonHotspotRecord DecodeRecord(const RecordBytes& bytes);
+
+}  // namespace polygon_hotspots

@@ -1,4 +1,4 @@
-#include "suite/linkdialogs/record_text.h"
+#include "suite/hotspots/record_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,10 @@
 
 constexpr std::size_t kRecordTextField = 128;
 constexpr std::size_t kRecordTextMax = kRecordTextField - 1;
+// Both editors' records start with the same two fields: the picture's name,
+// then the link text.
+constexpr unsigned kPictureNameOffset = 0;
+constexpr unsigned kLinkTextOffset = kRecordTextField;
 
 // The field's text as UTF-8. A field without its zero, as others may write
 // it, reads as one with its zero at the end: its first 127 bytes.
