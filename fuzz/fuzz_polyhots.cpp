@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/ui/message_box.h"
-#include "programs/quorlin4/polygon_outline.h"
+#include "suite/polygonentry/inverted_lines.h"
 #include "programs/quorlin4/quorlin4_doc.h"
 #include "suite/linkdialogs/link_list.h"
 

@@ -16,17 +16,16 @@ std::optional<PictureSize> PictureFileSize(const std::filesystem::path& folder, 
     if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
     CFile file;
     if (!file.Open(path.string(), CFile::modeRead | CFile::shareDenyNone)) return std::nullopt;
-    DibHandle dib = nullptr;
+    OwnedBlock dib;
     try {
-        dib = LoadDibFromFile(file);
+        dib.reset(LoadDibFromFile(file));
     } catch (const CFileException&) {
         return std::nullopt;
     }
     if (!dib) return std::nullopt;
-    const void* header = MemLock(dib);
+    const void* header = MemLock(dib.get());
     PictureSize size{DibPixelWidth(header), DibPixelHeight(header)};
-    MemUnlock(dib);
-    MemFree(dib);
+    MemUnlock(dib.get());
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
     return size;
 }

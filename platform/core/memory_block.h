@@ -2,6 +2,7 @@
 // Movable, zero-filled memory blocks with a lock count: the shape in which
 // the programs hold packed pictures and temporary records.
 #include <cstddef>
+#include <memory>
 
 struct MemoryBlock;
 using MemHandle = MemoryBlock*;
@@ -19,3 +20,9 @@ int MemLockCount(MemHandle h);
 long MemLiveBlocks();
 // Test seam: makes the next N allocations fail (0 = none).
 void MemFailNextAllocations(int n);
+
+struct MemBlockFree {
+    void operator()(MemHandle h) const { MemFree(h); }
+};
+// Owns a block: it is freed when its holder goes.
+using OwnedBlock = std::unique_ptr<MemoryBlock, MemBlockFree>;

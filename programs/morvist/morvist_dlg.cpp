@@ -1,11 +1,10 @@
 #include "morvist_dlg.h"
 
-#include <new>
-
 #include "platform/core/file.h"
 #include "platform/gdi/bitmap_resource.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_dc.h"
+#include "suite/dialogapp/picture_load_messages.h"
 #include "suite/dib/dib.h"
 
 CMorvistDlg::CMorvistDlg(CWnd* parent) : CShellDialog(parent), m_pixelList(BuiltInPixelList()) {}
@@ -14,7 +13,6 @@ CMorvistDlg::~CMorvistDlg() {
     m_pTargetDC.reset();
     m_pStartDC.reset();
     m_pWindowDC.reset();
-    MemFree(m_hDib);
 }
 
 bool CMorvistDlg::OnInitDialog() {
@@ -33,30 +31,12 @@ bool CMorvistDlg::OnInitDialog() {
 }
 
 bool CMorvistDlg::PrepareNewPicture() {
-    try {
-        CFile file(kNewPictureFileName, CFile::modeRead);
-        m_hDib = LoadDibFromFile(file);
-    } catch (const CFileException& e) {
-        AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (!m_hDib) {
-        MessageBox("Error reading DIB file.");
-        return false;
-    }
-    m_pPalette.reset(new (std::nothrow) CPalette);
-    if (!m_pPalette) {
-        MemFree(m_hDib);
-        m_hDib = nullptr;
-        AfxMessageBox("Not enough memory for palette.");
-        return false;
-    }
-    if (!BuildDibPalette(m_hDib, m_pPalette.get())) AfxMessageBox("Error creating palette from DIB.");
-    return true;
+    return ReportPictureLoad(*this,
+                             LoadPictureFile(kNewPictureFileName, CFile::modeRead, m_hDib, m_pPalette));
 }
 
 void CMorvistDlg::PrepareTarget() {
-    void* dib = MemLock(m_hDib);
+    void* dib = MemLock(m_hDib.get());
     int w = DibPixelWidth(dib);
     int h = DibPixelHeight(dib);
     SetWindowPos(nullptr, 0, 0, w, h, SWP_NOMOVE);
@@ -65,7 +45,7 @@ void CMorvistDlg::PrepareTarget() {
     m_pTargetDC = std::make_unique<CDC>();
     m_pTargetDC->CreateCompatibleDC(m_pWindowDC.get());
     CRect r{0, 0, w, h};
-    MemUnlock(m_hDib);
+    MemUnlock(m_hDib.get());
     m_pTargetDC->SelectPalette(m_pPalette.get(), false);
     m_pTargetDC->RealizePalette();
     m_targetBitmap = std::make_unique<CBitmap>();
@@ -73,7 +53,7 @@ void CMorvistDlg::PrepareTarget() {
         MessageBox("Error creating bitmap.");
     else
         m_pTargetDC->SelectObject(m_targetBitmap.get());
-    if (!DrawDib(m_pTargetDC.get(), &r, m_hDib, &r, m_pPalette.get())) MessageBox("Error painting DIB");
+    if (!DrawDib(m_pTargetDC.get(), &r, m_hDib.get(), &r, m_pPalette.get())) MessageBox("Error painting DIB");
 }
 
 void CMorvistDlg::PrepareStartPicture() {

@@ -34,7 +34,7 @@ class CMorvistDlg : public CShellDialog {
     // A new brush for the step, or null (after saying why).
     std::unique_ptr<CBrush> MakeDissolveBrush(int step);
 
-    DibHandle m_hDib = nullptr;
+    OwnedBlock m_hDib;
     std::unique_ptr<CPalette> m_pPalette;
     std::unique_ptr<CDC> m_pWindowDC;
     std::unique_ptr<CDC> m_pTargetDC;

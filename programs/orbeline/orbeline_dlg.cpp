@@ -1,63 +1,38 @@
 #include "orbeline_dlg.h"
 
-#include <new>
-
 #include "platform/core/file.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_dc.h"
+#include "suite/dialogapp/picture_load_messages.h"
 #include "suite/dib/dib.h"
 
 COrbelineDlg::COrbelineDlg(CWnd* parent) : CShellDialog(parent) {}
 
-COrbelineDlg::~COrbelineDlg() {
-    MemFree(m_hDib);
-    delete m_pPalette;
-}
-
 bool COrbelineDlg::OnInitDialog() {
     CShellDialog::OnInitDialog();
-    try {
-        ReadPicture();
-    } catch (const CFileException& e) {
-        // Without its picture the program still opens, at its template size.
-        AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    // Without its picture the program still opens, at its template size.
+    if (ReadPicture()) {
+        SetWindowPos(nullptr, 0, 0, m_width, 2 * m_height, SWP_NOMOVE);
+        CenterWindow();
     }
     return true;
 }
 
-void COrbelineDlg::ReadPicture() {
-    CFile file(kPictureFileName, CFile::modeRead);
-    m_hDib = LoadDibFromFile(file);
-    if (!m_hDib) {
-        MessageBox("Error reading DIB file.");
-        return;
-    }
-    m_pPalette = new (std::nothrow) CPalette;
-    if (!m_pPalette) {
-        MemFree(m_hDib);
-        m_hDib = nullptr;
-        AfxMessageBox("Not enough memory for palette.");
-        return;
-    }
-    if (!BuildDibPalette(m_hDib, m_pPalette)) AfxMessageBox("Error creating palette from DIB.");
-    void* dib = MemLock(m_hDib);
-    int w = DibPixelWidth(dib);
-    int h = DibPixelHeight(dib);
-    MemUnlock(m_hDib);
-    SetWindowPos(nullptr, 0, 0, w, 2 * h, SWP_NOMOVE);
-    CenterWindow();
+bool COrbelineDlg::ReadPicture() {
+    const PictureLoadResult result = LoadPictureFile(kPictureFileName, CFile::modeRead, m_hDib, m_pPalette);
+    m_width = result.width;
+    m_height = result.height;
+    return ReportPictureLoad(*this, result);
 }
 
 void COrbelineDlg::OnPaint() {
     if (PaintIconIfMinimised()) return;
     CPaintDC dc(this);
     if (!m_hDib) return;
-    void* dib = MemLock(m_hDib);
-    CRect rect{0, 0, DibPixelWidth(dib), DibPixelHeight(dib)};
-    MemUnlock(m_hDib);
-    dc.SelectPalette(m_pPalette, false);
+    CRect rect{0, 0, m_width, m_height};
+    dc.SelectPalette(m_pPalette.get(), false);
     dc.RealizePalette();
-    if (!DrawDib(&dc, &rect, m_hDib, &rect, m_pPalette)) MessageBox("Error painting DIB");
+    if (!DrawDib(&dc, &rect, m_hDib.get(), &rect, m_pPalette.get())) MessageBox("Error painting DIB");
 }
 
 void COrbelineDlg::OnLButtonDown(unsigned, CPoint) {

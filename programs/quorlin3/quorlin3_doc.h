@@ -9,7 +9,6 @@
 #include "platform/ui/document.h"
 
 constexpr int kMaxPoints = 100;
-constexpr int kMinPoints = 3;
 
 enum class RegionMode { define, test };
 

@@ -1,9 +1,5 @@
 #include "quorlin4_view.h"
 
-#include <algorithm>
-
-#include "platform/ui/window_dc.h"
-#include "polygon_outline.h"
 #include "quorlin4_app.h"
 #include "suite/linkdialogs/link_dialogs.h"
 
@@ -17,110 +13,38 @@ const CommandEntry<CQuorlin4View> kCommands[] = {
     {ID_FILE_SAVEHOTSPOT, &CQuorlin4View::OnSaveHotspot, &CQuorlin4View::OnUpdateSaveHotspot},
     {ID_EDIT_HOTSPOTS, &CQuorlin4View::OnEditHotspots, &CQuorlin4View::OnUpdateEditHotspots},
 };
-
-int UsedPoints(const PolygonHotspotRecord& r) { return std::clamp(r.pointCount, 0, kMaxPoints); }
 }  // namespace
+
+CQuorlin4View::CQuorlin4View()
+    : CPolygonEntryViewOf(
+          {.texts = {.slotsFull = "Maximum number of points reached - polygon has been completed."},
+           .recaptureAfterRefusal = true}) {}
+
+PolygonEntryState CQuorlin4View::EntryState() {
+    CQuorlin4Doc* doc = GetDocument();
+    return {doc->m_current.points, doc->m_current.pointCount, doc->m_defining, doc->m_regionValid,
+            doc->m_region};
+}
+
+// Without a picture there is nothing to enter points over.
+PolygonEntryMode CQuorlin4View::EntryMode() {
+    const CQuorlin4Doc* doc = GetDocument();
+    if (!doc->m_pictureLoaded) return PolygonEntryMode::off;
+    switch (doc->m_mode) {
+        case HotspotMode::define:
+            return PolygonEntryMode::define;
+        case HotspotMode::test:
+            return PolygonEntryMode::test;
+        case HotspotMode::none:
+            break;
+    }
+    return PolygonEntryMode::off;
+}
 
 bool CQuorlin4View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
 
 void CQuorlin4View::OnDraw(CDC* dc) {
     if (DrawPicture(dc)) DrawOutline(dc);
-}
-
-void CQuorlin4View::DrawInvertedLine(CPoint from, CPoint to, CDC* dc) {
-    if (dc) {
-        InvertLine(dc, from, to);
-        return;
-    }
-    CClientDC client(this);
-    InvertLine(&client, from, to);
-}
-
-void CQuorlin4View::DrawOutline(CDC* dc) {
-    const PolygonHotspotRecord& r = GetDocument()->m_current;
-    if (dc) {
-        InvertOutline(dc, r.points.data(), UsedPoints(r));
-        return;
-    }
-    CClientDC client(this);
-    InvertOutline(&client, r.points.data(), UsedPoints(r));
-}
-
-CPoint CQuorlin4View::LastPoint() const {
-    const PolygonHotspotRecord& r = GetDocument()->m_current;
-    return r.points[std::max(UsedPoints(r) - 1, 0)];
-}
-
-void CQuorlin4View::OnLButtonDown(unsigned, CPoint) { SetCapture(); }
-
-void CQuorlin4View::OnRButtonDown(unsigned, CPoint) { SetCapture(); }
-
-void CQuorlin4View::OnMouseMove(unsigned, CPoint point) {
-    CQuorlin4Doc* doc = GetDocument();
-    if (!doc->m_defining || doc->m_current.pointCount <= 0) return;
-    DrawInvertedLine(LastPoint(), m_lastMouse);
-    m_lastMouse = point;
-    DrawInvertedLine(LastPoint(), m_lastMouse);
-}
-
-void CQuorlin4View::OnLButtonUp(unsigned, CPoint point) {
-    ReleaseCapture();
-    CQuorlin4Doc* doc = GetDocument();
-    if (!doc->m_pictureLoaded) return;
-    if (doc->m_mode == HotspotMode::test) {
-        const bool hit = doc->m_region && doc->m_region->PtInRegion(point);
-        MessageBox(hit ? "A hit!" : "A miss!");
-        return;
-    }
-    if (doc->m_mode != HotspotMode::define) return;
-    PolygonHotspotRecord& r = doc->m_current;
-    if (!doc->m_defining) {
-        if (r.pointCount != 0) {
-            MessageBox("Polygon closed - use Test mode to try it out.");
-            return;
-        }
-        doc->m_defining = true;
-    }
-    if (r.pointCount >= kMaxPoints) return;
-    // The rubber line that led here stays on the screen as an edge.
-    r.points[r.pointCount++] = point;
-    m_lastMouse = point;
-    if (r.pointCount == kMaxPoints && CompletePolygon(point))
-        MessageBox("Maximum number of points reached - polygon has been completed.");
-}
-
-void CQuorlin4View::OnRButtonUp(unsigned, CPoint point) {
-    ReleaseCapture();
-    CQuorlin4Doc* doc = GetDocument();
-    if (doc->m_defining && doc->m_current.pointCount >= kMinPoints) {
-        CompletePolygon(point);
-        return;
-    }
-    MessageBox("You must define at least 3 points before completing the polygon.");
-    SetCapture();
-}
-
-bool CQuorlin4View::BuildRegion() {
-    CQuorlin4Doc* doc = GetDocument();
-    doc->m_region = std::make_unique<CRgn>();
-    return doc->m_region->CreatePolygonRgn(doc->m_current.points.data(), UsedPoints(doc->m_current),
-                                           ALTERNATE);
-}
-
-bool CQuorlin4View::CompletePolygon(CPoint point) {
-    CQuorlin4Doc* doc = GetDocument();
-    doc->m_defining = false;
-    if (!BuildRegion()) {
-        MessageBox("Could not create region.");
-        return false;
-    }
-    doc->m_regionValid = true;
-    // Off with the rubber line, on with the closing edge. The edge runs
-    // the way the outline draws it, so that drawing the outline takes
-    // every pixel of it off again.
-    DrawInvertedLine(LastPoint(), point);
-    DrawInvertedLine(LastPoint(), doc->m_current.points[0]);
-    return true;
 }
 
 void CQuorlin4View::OnModeDefine() {

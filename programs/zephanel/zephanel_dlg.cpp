@@ -1,19 +1,16 @@
 #include "zephanel_dlg.h"
 
-#include <new>
-
 #include "platform/core/file.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_dc.h"
 #include "suite/dib/dib.h"
+#include "suite/dib/picture_file.h"
 
 CRect FrameSourceRect(int row, int col) {
     return {kCellPitch * col - 136, kCellPitch * row - 135, kCellPitch * col - 10, kCellPitch * row - 2};
 }
 
 CZephanelDlg::CZephanelDlg(CWnd* parent) : CShellDialog(parent) {}
-
-CZephanelDlg::~CZephanelDlg() { MemFree(m_hDib); }
 
 bool CZephanelDlg::OnInitDialog() {
     CShellDialog::OnInitDialog();
@@ -26,30 +23,28 @@ bool CZephanelDlg::OnInitDialog() {
 }
 
 bool CZephanelDlg::LoadFrames() {
-    CFile file;
-    CFileException error;
-    if (!file.Open(kFramePictureFileName, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        AfxMessageBox(WithFileFailureReason("Could not open bitmap file.", error));
-        return false;
+    const PictureLoadResult result =
+        LoadPictureFile(kFramePictureFileName, CFile::modeRead | CFile::shareDenyWrite, m_hDib, m_pPalette);
+    switch (result.outcome) {
+        case PictureLoad::loaded:
+            return true;
+        case PictureLoad::paletteFailed:
+            // Frames without a colour table draw in their own colours.
+            m_pPalette.reset();
+            return true;
+        case PictureLoad::cannotOpen:
+            AfxMessageBox(WithFileFailureReason("Could not open bitmap file.", result.error));
+            return false;
+        case PictureLoad::readFailed:
+            AfxMessageBox(result.error.GetErrorMessage());
+            return false;
+        case PictureLoad::notAPicture:
+            AfxMessageBox("Cannot load bitmap");
+            return false;
+        case PictureLoad::noPaletteMemory:
+            return false;
     }
-    try {
-        m_hDib = LoadDibFromFile(file);
-    } catch (const CFileException& e) {
-        AfxMessageBox(e.GetErrorMessage());
-        return false;
-    }
-    if (!m_hDib) {
-        AfxMessageBox("Cannot load bitmap");
-        return false;
-    }
-    m_pPalette.reset(new (std::nothrow) CPalette);
-    if (!m_pPalette) {
-        MemFree(m_hDib);
-        m_hDib = nullptr;
-        return false;
-    }
-    if (!BuildDibPalette(m_hDib, m_pPalette.get())) m_pPalette.reset();
-    return true;
+    return false;
 }
 
 void CZephanelDlg::OnPaint() {
@@ -65,7 +60,7 @@ void CZephanelDlg::OnPaint() {
     CRect source = FrameSourceRect(m_row, m_col);
     dc.SelectPalette(m_pPalette.get(), false);
     dc.RealizePalette();
-    DrawDib(&dc, &m_frameRect, m_hDib, &source, m_pPalette.get());
+    DrawDib(&dc, &m_frameRect, m_hDib.get(), &source, m_pPalette.get());
 }
 
 bool CZephanelDlg::OnCommand(unsigned id) {

@@ -23,7 +23,6 @@ CRect FrameSourceRect(int row, int col);
 class CZephanelDlg : public CShellDialog {
    public:
     explicit CZephanelDlg(CWnd* parent = nullptr);
-    ~CZephanelDlg() override;
 
     bool OnInitDialog() override;
     void OnPaint() override;
@@ -31,7 +30,7 @@ class CZephanelDlg : public CShellDialog {
     void OnTimer(unsigned id) override;
 
     std::unique_ptr<CPalette> m_pPalette;
-    DibHandle m_hDib = nullptr;
+    OwnedBlock m_hDib;
     CRect m_frameRect{};
     int m_row = 1;
     int m_col = 1;

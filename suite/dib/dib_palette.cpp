@@ -34,16 +34,15 @@ bool BuildDibPalette(DibHandle hDib, CPalette* palette) {
         MemUnlock(hDib);
         return false;
     }
-    MemHandle recordBlock = MemAlloc(kRecordHeaderBytes + kRecordSlackBytes + kPaletteEntryBytes * count);
+    OwnedBlock recordBlock(MemAlloc(kRecordHeaderBytes + kRecordSlackBytes + kPaletteEntryBytes * count));
     if (!recordBlock) {
         MemUnlock(hDib);
         return false;
     }
-    auto* record = static_cast<std::uint8_t*>(MemLock(recordBlock));
+    auto* record = static_cast<std::uint8_t*>(MemLock(recordBlock.get()));
     FillRecord(record, dibBlock, count);
     const bool made = palette->CreatePalette(reinterpret_cast<const LOGPALETTE*>(record));
-    MemUnlock(recordBlock);
-    MemFree(recordBlock);
+    MemUnlock(recordBlock.get());
     MemUnlock(hDib);
     return made;
 }

@@ -1,78 +1,62 @@
 #include "picture_doc.h"
 
-#include <new>
-
 #include "platform/core/file.h"
 #include "platform/ui/app.h"
 #include "platform/ui/framework_messages.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/wait_cursor.h"
-#include "suite/dib/dib.h"
+#include "suite/dib/picture_file.h"
 
-CPictureDoc::CPictureDoc() = default;
-
-CPictureDoc::~CPictureDoc() {
-    MemFree(m_hDib);
-    delete m_pPalette;
+namespace {
+void SayCannotLoad() {
+    MessageBoxRequest request;
+    request.text = "Cannot load bitmap";
+    request.caption = kDefaultMessageBoxCaption;
+    request.type = MB_OK | MB_ICONINFORMATION;
+    ShowMessageBox(request);
 }
+}  // namespace
 
 bool CPictureDoc::OnOpenDocument(const std::string& path) {
-    CFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error)) {
-        ReportSaveLoadException(path, &error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
+    OwnedBlock dib;
+    std::unique_ptr<CPalette> palette;
+    BeginWaitCursor();
+    const PictureLoadResult result =
+        LoadPictureFile(path, CFile::modeRead | CFile::shareDenyWrite, dib, palette);
+    EndWaitCursor();
+    if (result.outcome == PictureLoad::cannotOpen) {
+        // The picture shown before stays.
+        ReportSaveLoadException(path, &result.error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
         return false;
     }
     DeleteContents();
-    BeginWaitCursor();
-    MemFree(m_hDib);
-    m_hDib = nullptr;
-    try {
-        m_hDib = LoadDibFromFile(file);
-    } catch (const CFileException& e) {
-        file.Abort();
-        EndWaitCursor();
-        ReportSaveLoadException(path, &e, false, AFX_IDP_FAILED_TO_OPEN_DOC);
-        m_hDib = nullptr;
-        // The old picture is gone, so the view must not go on showing it.
-        UpdateAllViews(nullptr);
-        return false;
-    }
-    InitPictureData();
-    EndWaitCursor();
-    if (!m_hDib) {
-        MessageBoxRequest request;
-        request.text = "Cannot load bitmap";
-        request.caption = kDefaultMessageBoxCaption;
-        request.type = MB_OK | MB_ICONINFORMATION;
-        ShowMessageBox(request);
-        UpdateAllViews(nullptr);
-        return false;
+    m_hDib = std::move(dib);
+    m_pPalette = std::move(palette);
+    m_cxDib = result.width;
+    m_cyDib = result.height;
+    switch (result.outcome) {
+        case PictureLoad::loaded:
+            break;
+        case PictureLoad::paletteFailed:
+            m_pPalette.reset();
+            break;
+        case PictureLoad::readFailed:
+            ReportSaveLoadException(path, &result.error, false, AFX_IDP_FAILED_TO_OPEN_DOC);
+            // The old picture is gone, so the view must not go on showing it.
+            UpdateAllViews(nullptr);
+            return false;
+        case PictureLoad::notAPicture:
+        case PictureLoad::noPaletteMemory:
+            SayCannotLoad();
+            UpdateAllViews(nullptr);
+            return false;
+        case PictureLoad::cannotOpen:  // said above
+            return false;
     }
     SetPathName(path);
     SetModifiedFlag(false);
     ResetHotspotState();
     return true;
-}
-
-void CPictureDoc::InitPictureData() {
-    delete m_pPalette;
-    m_pPalette = nullptr;
-    if (!m_hDib) return;
-    void* dib = MemLock(m_hDib);
-    m_cxDib = DibPixelWidth(dib);
-    m_cyDib = DibPixelHeight(dib);
-    MemUnlock(m_hDib);
-    m_pPalette = new (std::nothrow) CPalette;
-    if (!m_pPalette) {
-        MemFree(m_hDib);
-        m_hDib = nullptr;
-        return;
-    }
-    if (!BuildDibPalette(m_hDib, m_pPalette)) {
-        delete m_pPalette;
-        m_pPalette = nullptr;
-    }
 }
 
 bool CPictureDoc::OnSaveDocument(const std::string&) {

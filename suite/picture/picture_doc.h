@@ -2,27 +2,24 @@
 // The picture side of the hotspot editors' documents: one .BMP picture
 // read into a DIB block, its palette and its size. The picture file is
 // only ever read: saving the document writes nothing.
+#include <memory>
+
 #include "platform/core/memory_block.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/ui/document.h"
 
 class CPictureDoc : public CDocument {
    public:
-    CPictureDoc();
-    ~CPictureDoc() override;
-
     bool OnOpenDocument(const std::string& path) override;
     // Never writes: the picture file stays as it is.
     bool OnSaveDocument(const std::string& path) override;
     // Save and Save As do nothing in the picture programs.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
 
-    // Palette and size from the picture just read.
-    void InitPictureData();
     bool HasPicture() const { return m_hDib != nullptr; }
 
-    DibHandle m_hDib = nullptr;
-    CPalette* m_pPalette = nullptr;
+    OwnedBlock m_hDib;
+    std::unique_ptr<CPalette> m_pPalette;
     int m_cxDib = 0;
     int m_cyDib = 0;
 

@@ -6,8 +6,8 @@ bool CPictureView::DrawPicture(CDC* dc) {
     CPictureDoc* doc = GetPictureDoc();
     if (!doc || !doc->m_hDib) return false;
     CRect rect{0, 0, doc->m_cxDib, doc->m_cyDib};
-    dc->SelectPalette(doc->m_pPalette, false);
+    dc->SelectPalette(doc->m_pPalette.get(), false);
     dc->RealizePalette();
-    DrawDib(dc, &rect, doc->m_hDib, &rect, doc->m_pPalette);
+    DrawDib(dc, &rect, doc->m_hDib.get(), &rect, doc->m_pPalette.get());
     return true;
 }

@@ -1,4 +1,4 @@
-#include "polygon_outline.h"
+#include "inverted_lines.h"
 
 void InvertLine(CDC* dc, CPoint from, CPoint to) {
     CPen black(PS_SOLID, 1, RGB(0, 0, 0));

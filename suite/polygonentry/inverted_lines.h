@@ -1,5 +1,5 @@
 #pragma once
-// The lines of a polygon hotspot, drawn by inverting what is under them:
+// The lines of a polygon being entered, drawn by inverting what is under them:
 // drawn twice, they are gone.
 #include "platform/gdi/dc.h"
 

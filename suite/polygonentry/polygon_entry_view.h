@@ -1,0 +1,47 @@
+#pragma once
+// A view that enters polygons: the mouse handlers and drawing of
+// PolygonEntry over any view class. The program says where its polygon
+// lives and which mode it is in; what else differs between programs is in
+// the options it passes.
+#include "platform/ui/wnd.h"
+#include "polygon_entry.h"
+
+template <class Base>
+class CPolygonEntryViewOf : public Base {
+   public:
+    explicit CPolygonEntryViewOf(const PolygonEntryOptions& options) : m_entryOptions(options) {}
+
+    void OnLButtonDown(unsigned, CPoint) override { this->SetCapture(); }
+    void OnRButtonDown(unsigned, CPoint) override { this->SetCapture(); }
+    void OnMouseMove(unsigned, CPoint point) override { Entry().MoveRubberLine(point); }
+    void OnLButtonUp(unsigned, CPoint point) override {
+        CWnd::ReleaseCapture();
+        Entry().LeftRelease(EntryMode(), point);
+    }
+    void OnRButtonUp(unsigned, CPoint point) override {
+        CWnd::ReleaseCapture();
+        Entry().RightRelease(point);
+    }
+
+    // On `dc`, or without one on the client area at once.
+    void DrawInvertedLine(CPoint from, CPoint to, CDC* dc = nullptr) { Entry().DrawLine(from, to, dc); }
+    // The edges of the points entered and the one back to the first point.
+    void DrawOutline(CDC* dc = nullptr) { Entry().DrawOutline(dc); }
+    // Closes the polygon at `point`; false (with a message) when it gives
+    // no region.
+    bool CompletePolygon(CPoint point) { return Entry().Complete(point); }
+
+    CPoint m_lastMouse{};
+
+   protected:
+    // The document's polygon, bound afresh for each message.
+    virtual PolygonEntryState EntryState() = 0;
+    virtual PolygonEntryMode EntryMode() = 0;
+    // The region of the polygon, in place of the old one.
+    bool BuildRegion() { return Entry().BuildRegion(); }
+
+   private:
+    PolygonEntry Entry() { return PolygonEntry(*this, m_entryOptions, EntryState(), m_lastMouse); }
+
+    PolygonEntryOptions m_entryOptions;
+};
