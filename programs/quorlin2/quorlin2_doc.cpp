@@ -16,9 +16,9 @@ CQuorlin2Doc::~CQuorlin2Doc() = default;
 void CQuorlin2Doc::OpenLinkFile() {
     if (!OpenLinkFileOrReport(m_file, kLinkFileName)) return;
     try {
-        m_bHasRecords = m_file.RecordCount() > 0;
+        m_hasRecords = m_file.RecordCount() > 0;
     } catch (const CFileException&) {
-        m_bHasRecords = false;
+        m_hasRecords = false;
     }
 }
 
@@ -29,13 +29,13 @@ void CQuorlin2Doc::ResetHotspotState() {
     ResetRecord();
     // An edit of the old picture's record must not be overwritten by a
     // hotspot of the new one.
-    m_nRecordBeingEdited.reset();
+    m_recordBeingEdited.reset();
 }
 
 bool CQuorlin2Doc::SaveRecord() {
     if (!m_file.IsOpen()) return false;
     try {
-        m_file.SaveRecord(m_record.data(), m_nRecordBeingEdited);
+        m_file.SaveRecord(m_record.data(), m_recordBeingEdited);
         m_file.Flush();
     } catch (const CFileException& e) {
         AfxMessageBox("The hotspot could not be saved; it is still the current one.\n" + e.GetErrorMessage(),
@@ -44,15 +44,15 @@ bool CQuorlin2Doc::SaveRecord() {
         return false;
     }
     TellOfKeptTornPiece(m_file);
-    m_bHasRecords = true;
-    m_nRecordBeingEdited.reset();
+    m_hasRecords = true;
+    m_recordBeingEdited.reset();
     ResetRecord();
     return true;
 }
 
 void CQuorlin2Doc::LoadRecord(std::uint32_t n) {
     if (!m_file.IsOpen()) return;
-    m_nRecordBeingEdited = n;
+    m_recordBeingEdited = n;
     try {
         // A short read leaves the rest of the current record as it was.
         m_file.ReadRecord(n, m_record.data(), kRecordSize);

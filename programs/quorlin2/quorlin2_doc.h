@@ -40,10 +40,10 @@ class CQuorlin2Doc : public CPictureDoc, public CLinkDocument {
     std::string GetLinkTitle() const override { return GetTitle(); }
 
     std::array<std::uint8_t, rect_hotspots::kRecordSize> m_record{};
-    bool m_bHotspotDefined = false;
+    bool m_hotspotDefined = false;
     HotspotMode m_mode = HotspotMode::define;
-    bool m_bHasRecords = false;
-    std::optional<std::uint32_t> m_nRecordBeingEdited;
+    bool m_hasRecords = false;
+    std::optional<std::uint32_t> m_recordBeingEdited;
 
    protected:
     void ResetHotspotState() override;

@@ -39,7 +39,7 @@ void CQuorlin2View::OnDraw(CDC* dc) {
     CQuorlin2Doc* doc = GetDocument();
     if (!doc || !DrawPicture(dc)) return;
     SetStatusText(doc->m_mode == HotspotMode::test ? "Testing" : "Defining");
-    if (doc->m_mode == HotspotMode::define && doc->m_bHotspotDefined) DrawOutline();
+    if (doc->m_mode == HotspotMode::define && doc->m_hotspotDefined) DrawOutline();
 }
 
 void CQuorlin2View::InvertHotspotRect() {
@@ -86,13 +86,13 @@ void CQuorlin2View::OnLButtonDown(unsigned, CPoint point) {
     }
     RemoveOutline();
     doc->SetHotspotRect({point.x, point.y, point.x, point.y});
-    m_bDragging = true;
+    m_dragging = true;
     SetCapture();
 }
 
 void CQuorlin2View::OnMouseMove(unsigned, CPoint point) {
     CQuorlin2Doc* doc = GetDocument();
-    if (!doc || !m_bDragging) return;
+    if (!doc || !m_dragging) return;
     RemoveOutline();
     CRect r = doc->GetHotspotRect();
     r.right = point.x;
@@ -103,11 +103,11 @@ void CQuorlin2View::OnMouseMove(unsigned, CPoint point) {
 
 void CQuorlin2View::OnLButtonUp(unsigned, CPoint) {
     CQuorlin2Doc* doc = GetDocument();
-    if (!doc || !m_bDragging) return;
-    m_bDragging = false;
+    if (!doc || !m_dragging) return;
+    m_dragging = false;
     ReleaseCapture();
     CRect r = doc->GetHotspotRect();
-    if (r.left != r.right && r.top != r.bottom) doc->m_bHotspotDefined = true;
+    if (r.left != r.right && r.top != r.bottom) doc->m_hotspotDefined = true;
 }
 
 void CQuorlin2View::OnModeDefine() {
@@ -131,15 +131,15 @@ void CQuorlin2View::OnModeTest() {
     SetStatusText("Testing");
 }
 
-void CQuorlin2View::OnUpdateModeTest(CCmdUI* ui) { ui->Enable(GetDocument()->m_bHotspotDefined); }
+void CQuorlin2View::OnUpdateModeTest(CCmdUI* ui) { ui->Enable(GetDocument()->m_hotspotDefined); }
 
 void CQuorlin2View::OnFileSaveHotspot() {
     CQuorlin2Doc* doc = GetDocument();
     CLinkTextDlg dlg(kQuorlin2LinkDialogs.text);
-    dlg.m_strLinkText = doc->GetLinkText();
+    dlg.m_linkText = doc->GetLinkText();
     if (dlg.DoModal() != IDOK) return;
     RemoveOutline();
-    doc->SetLinkText(dlg.m_strLinkText);
+    doc->SetLinkText(dlg.m_linkText);
     doc->SetPictureName(doc->GetTitle());
     if (!doc->SaveRecord()) {
         // The hotspot stays current, so its outline comes back in Define mode.
@@ -148,24 +148,24 @@ void CQuorlin2View::OnFileSaveHotspot() {
 }
 
 void CQuorlin2View::OnUpdateFileSaveHotspot(CCmdUI* ui) {
-    ui->Enable(GetDocument()->m_bHotspotDefined && GetDocument()->HasLinkFile());
+    ui->Enable(GetDocument()->m_hotspotDefined && GetDocument()->HasLinkFile());
 }
 
 void CQuorlin2View::OnEditHotspots() {
     CQuorlin2Doc* doc = GetDocument();
     CLinkListDlg dlg(kQuorlin2LinkDialogs.list);
     int result = dlg.DoModal();
-    if (result != IDOK || dlg.m_nSelection < 0 ||
-        static_cast<std::size_t>(dlg.m_nSelection) >= doc->m_listRecords.size()) {
+    if (result != IDOK || dlg.m_selection < 0 ||
+        static_cast<std::size_t>(dlg.m_selection) >= doc->m_listRecords.size()) {
         MessageBox("Nothing Selected");
         return;
     }
     RemoveOutline();
-    doc->LoadRecord(doc->m_listRecords[dlg.m_nSelection]);
+    doc->LoadRecord(doc->m_listRecords[dlg.m_selection]);
     SetStatusText("Editing");
     DrawOutline();
 }
 
 void CQuorlin2View::OnUpdateEditHotspots(CCmdUI* ui) {
-    ui->Enable(GetDocument()->m_bHasRecords && GetDocument()->HasLinkFile());
+    ui->Enable(GetDocument()->m_hasRecords && GetDocument()->HasLinkFile());
 }

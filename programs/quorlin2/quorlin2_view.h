@@ -38,7 +38,7 @@ class CQuorlin2View : public CPictureView {
     void InvertHotspotRect();
     void SetStatusText(const std::string& text);
 
-    bool m_bDragging = false;
+    bool m_dragging = false;
 
    private:
     // Draws the current rectangle's outline unless it is on the screen.

@@ -79,9 +79,9 @@ void CQuorlin4View::OnUpdateNewHotspot(CCmdUI* ui) {
 void CQuorlin4View::OnSaveHotspot() {
     CQuorlin4Doc* doc = GetDocument();
     CLinkTextDlg dlg(kQuorlin4LinkDialogs.text);
-    dlg.m_strLinkText = doc->m_current.LinkText();
+    dlg.m_linkText = doc->m_current.LinkText();
     if (dlg.DoModal() != IDOK) return;
-    doc->m_current.SetLinkText(dlg.m_strLinkText);
+    doc->m_current.SetLinkText(dlg.m_linkText);
     // A failed save keeps the hotspot, and its outline with it.
     if (!doc->SaveCurrentHotspot()) return;
     // Test mode hides the outline and a repaint shows it again, so the
@@ -98,12 +98,12 @@ void CQuorlin4View::OnEditHotspots() {
     CLinkListDlg dlg(kQuorlin4LinkDialogs.list);
     const int result = dlg.DoModal();
     if (result == IDCANCEL) return;
-    if (result != IDOK || dlg.m_nSelection < 0 ||
-        static_cast<std::size_t>(dlg.m_nSelection) >= doc->m_listRecords.size()) {
+    if (result != IDOK || dlg.m_selection < 0 ||
+        static_cast<std::size_t>(dlg.m_selection) >= doc->m_listRecords.size()) {
         MessageBox("Nothing Selected");
         return;
     }
-    const std::uint32_t k = doc->m_listRecords[dlg.m_nSelection];
+    const std::uint32_t k = doc->m_listRecords[dlg.m_selection];
     std::optional<PolygonHotspotRecord> record = doc->ReadRecord(k);
     if (!record) return;
     // A damaged record would fill more slots than there are; it stays unloaded.

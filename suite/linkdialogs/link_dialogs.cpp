@@ -68,8 +68,8 @@ void RegisterLinkDialogs(const LinkDialogIds& ids, const LinkDialogLayout& layou
 
 void CLinkTextDlg::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, m_ids.edit, m_strLinkText);
-    DDV_MaxBytes(dx, m_strLinkText, kLinkTextMaxBytes);
+    DDX_Text(dx, m_ids.edit, m_linkText);
+    DDV_MaxBytes(dx, m_linkText, kLinkTextMaxBytes);
 }
 
 bool CLinkListDlg::OnInitDialog() {
@@ -95,7 +95,7 @@ bool CLinkListDlg::OnInitDialog() {
 
 void CLinkListDlg::OnOK() {
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(m_ids.listBox));
-    m_nSelection = list ? list->GetCurSel() : -1;
+    m_selection = list ? list->GetCurSel() : -1;
     CDialog::OnOK();
 }
 

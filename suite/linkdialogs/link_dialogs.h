@@ -71,7 +71,7 @@ class CLinkTextDlg : public CDialog {
         : CDialog(ids.dialog, parent), m_ids(ids) {}
     void DoDataExchange(CDataExchange* dx) override;
 
-    std::string m_strLinkText;
+    std::string m_linkText;
 
    private:
     LinkTextDialogIds m_ids;
@@ -87,7 +87,7 @@ class CLinkListDlg : public CDialog {
     void OnDelete();
 
     // The line chosen with Edit; -1 when none was.
-    std::int32_t m_nSelection = -1;
+    std::int32_t m_selection = -1;
 
    private:
     LinkListDialogIds m_ids;

@@ -65,7 +65,7 @@ TEST_F(RecordsTest, EditingRecordZeroRewritesItInPlace) {
     ASSERT_EQ(file.size(), 2 * kRecordSize);
     EXPECT_EQ(RecordAt(file, 0), Record("pic.bmp", "new", {10, 10, 20, 30}));
     EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "keep", {5, 6, 7, 8}));
-    EXPECT_FALSE(doc->m_nRecordBeingEdited.has_value());
+    EXPECT_FALSE(doc->m_recordBeingEdited.has_value());
 }
 
 TEST_F(RecordsTest, DeletedRecordIsMarkedKeptAndNeverReusedWhileAFreeOneIs) {

@@ -34,7 +34,7 @@ TEST_F(ViewTest, DraggedOutlineInvertsThePictureAndFollowsTheMouse) {
     // Inside, outside, and where the larger outline was before the mouse came back.
     for (CPoint p : {CPoint{20, 20}, CPoint{40, 30}, CPoint{59, 49}, CPoint{50, 10}})
         EXPECT_EQ(s.At(p.x, p.y), Shown(p.x, p.y)) << p.x << "," << p.y;
-    EXPECT_TRUE(doc->m_bHotspotDefined);
+    EXPECT_TRUE(doc->m_hotspotDefined);
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, 40, 30}));
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
@@ -91,11 +91,11 @@ TEST_F(ViewTest, ModeAndDefinedFlagFollowEachCommand) {
     EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
     EXPECT_TRUE(Enabled(ID_MODE_DEFINE));
     Drag({20, 20}, {20, 20});
-    EXPECT_FALSE(doc->m_bHotspotDefined) << "a click is no rectangle";
+    EXPECT_FALSE(doc->m_hotspotDefined) << "a click is no rectangle";
     Drag({20, 20}, {30, 20});
-    EXPECT_FALSE(doc->m_bHotspotDefined) << "nor is a line";
+    EXPECT_FALSE(doc->m_hotspotDefined) << "nor is a line";
     Drag({20, 20}, {30, 30});
-    EXPECT_TRUE(doc->m_bHotspotDefined);
+    EXPECT_TRUE(doc->m_hotspotDefined);
     EXPECT_TRUE(Enabled(ID_MODE_TEST));
     ASSERT_TRUE(Choose(ID_MODE_TEST));
     EXPECT_EQ(doc->m_mode, HotspotMode::test);
@@ -103,7 +103,7 @@ TEST_F(ViewTest, ModeAndDefinedFlagFollowEachCommand) {
     EXPECT_EQ(doc->m_mode, HotspotMode::define);
     EXPECT_EQ(StatusText(), "Defining");
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{0, 0, 0, 0}));
-    EXPECT_TRUE(doc->m_bHotspotDefined) << "Define keeps the flag";
+    EXPECT_TRUE(doc->m_hotspotDefined) << "Define keeps the flag";
     // A click in Define mode now leaves a zero rectangle that every test misses.
     Drag({25, 25}, {25, 25});
     ASSERT_TRUE(Choose(ID_MODE_TEST));
@@ -171,7 +171,7 @@ TEST_F(ViewTest, ReleasingOutsideTheWindowEndsTheDrag) {
     EXPECT_EQ(CWnd::GetCapture(), view);
     SendMouseMove(view, {-20, 500}, MK_LBUTTON);
     SendLButtonUp(view, {-20, 500});
-    EXPECT_FALSE(view->m_bDragging);
+    EXPECT_FALSE(view->m_dragging);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, -20, 500}));
 }
