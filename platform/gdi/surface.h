@@ -3,10 +3,11 @@
 // client area is one; so is every bitmap. A monochrome surface holds only
 // black (0 bits) and white (1 bits).
 #include <cstdint>
-#include <vector>
+#include <cstddef>
 
 #include "color.h"
 #include "geometry.h"
+#include "pixel_store.h"
 
 class Surface {
    public:
@@ -33,5 +34,5 @@ class Surface {
     int m_width = 0;
     int m_height = 0;
     bool m_monochrome = false;
-    std::vector<Pixel> m_pixels;
+    PixelStore m_pixels;
 };
