@@ -41,7 +41,7 @@ void StoreFence() { _mm_sfence(); }
 // ---- AVX2 -----------------------------------------------------------------
 
 __attribute__((target("avx2"))) void Row8Avx2(const std::uint8_t* in, int count, Pixel* out,
-                                               const Pixel* palette, const std::uint8_t*, bool stream) {
+                                              const Pixel* palette, const std::uint8_t*, bool stream) {
     int i = HeadFor(out, count, stream, 32);
     for (int h = 0; h < i; ++h) out[h] = palette[in[h]];
     const auto* table = reinterpret_cast<const int*>(palette);

@@ -12,8 +12,8 @@ bool HasAvx512();
 void Row8Avx2(const std::uint8_t* in, int count, Pixel* out, const Pixel* palette, const std::uint8_t* planes,
               bool stream);
 void Row24Avx2(const std::uint8_t* in, int count, Pixel* out, bool stream);
-void Row8Avx512(const std::uint8_t* in, int count, Pixel* out, const Pixel* palette, const std::uint8_t* planes,
-                bool stream);
+void Row8Avx512(const std::uint8_t* in, int count, Pixel* out, const Pixel* palette,
+                const std::uint8_t* planes, bool stream);
 void Row24Avx512(const std::uint8_t* in, int count, Pixel* out, bool stream);
 void StoreFence();
 #else

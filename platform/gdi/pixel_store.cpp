@@ -42,7 +42,7 @@ PixelStore::PixelStore(std::size_t count, Pixel fill) : m_count(count) {
         m_mapped = true;
         if (fill == 0) return;  // the system's pages are zero already
     } else {
-        m_data = static_cast<Pixel*>(::operator new(RoundUp(bytes, kAlign), std::align_val_t{kAlign}));
+        m_data = static_cast<Pixel*>(::operator new (RoundUp(bytes, kAlign), std::align_val_t{kAlign}));
     }
     std::fill_n(m_data, count, fill);
 }
@@ -72,7 +72,7 @@ PixelStore::~PixelStore() {
     if (m_mapped)
         ::munmap(m_data, RoundUp(m_count * sizeof(Pixel), kHugePage));
     else
-        ::operator delete(m_data, std::align_val_t{kAlign});
+        ::operator delete (m_data, std::align_val_t{kAlign});
 }
 
 void PixelStore::swap(PixelStore& other) noexcept {

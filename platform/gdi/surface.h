@@ -2,8 +2,8 @@
 // A rectangle of 32-bit pixels (0xFFRRGGBB, rows top-down). A window's
 // client area is one; so is every bitmap. A monochrome surface holds only
 // black (0 bits) and white (1 bits).
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 #include "color.h"
 #include "geometry.h"

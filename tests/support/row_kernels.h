@@ -11,7 +11,8 @@ namespace row_test {
 
 class ScopedRowKernels {
    public:
-    explicit ScopedRowKernels(dib::RowKernelSet set) : m_trace(__FILE__, __LINE__, dib::RowKernelSetName(set)) {
+    explicit ScopedRowKernels(dib::RowKernelSet set)
+        : m_trace(__FILE__, __LINE__, dib::RowKernelSetName(set)) {
         dib::ForceRowKernels(set);
     }
     ~ScopedRowKernels() { dib::ResetRowKernels(); }

@@ -223,7 +223,9 @@ TEST_P(LargeDraw, StreamedRowsGiveEveryPixel) {
     const auto [bpp, set] = GetParam();
     row_test::ScopedRowKernels kernels(set);
     constexpr int kWidth = 1599, kHeight = 1400;
-    auto value = [](int x, int y) { return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u) & 0xFFFFFF; };
+    auto value = [](int x, int y) {
+        return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u) & 0xFFFFFF;
+    };
     bmp_test::BmpSpec s;
     s.width = kWidth;
     s.height = kHeight;
@@ -245,7 +247,8 @@ TEST_P(LargeDraw, StreamedRowsGiveEveryPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EightAndTwentyFourBits, LargeDraw,
-                         testing::Combine(testing::Values(8, 24), testing::ValuesIn(dib::SupportedRowKernelSets())),
+                         testing::Combine(testing::Values(8, 24),
+                                          testing::ValuesIn(dib::SupportedRowKernelSets())),
                          [](const auto& info) {
                              return std::to_string(std::get<0>(info.param)) + "_bits_" +
                                     dib::RowKernelSetName(std::get<1>(info.param));

@@ -15,7 +15,7 @@ namespace {
 using dib::RowKernelSet;
 
 constexpr Pixel kGuard = 0x5A5A5A5Au;
-constexpr int kWidths[] = {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 15,  16,  17,   31,   32,
+constexpr int kWidths[] = {0,  1,  2,  3,  4,  5,  7,  8,  9,  10, 11,  15,  16,  17,  31,   32,
                            33, 47, 48, 49, 63, 64, 65, 66, 79, 95, 127, 128, 129, 200, 1001, 4096};
 // Pixels past a 64-byte boundary where the row starts.
 constexpr int kShifts[] = {0, 1, 3, 8, 15};
@@ -71,7 +71,8 @@ TEST_P(EverySet, EightBitRowsMatchThePalette) {
     for (int count : kWidths)
         for (int shift : kShifts)
             for (bool stream : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "width " << count << " shift " << shift << " stream " << stream);
+                SCOPED_TRACE(testing::Message()
+                             << "width " << count << " shift " << shift << " stream " << stream);
                 // Exactly the row's bytes, so that a read past them is a fault under the sanitizers.
                 const auto in = RandomBytes(static_cast<std::size_t>(count), static_cast<unsigned>(count));
                 Row row = GuardedRow(count, shift);
@@ -87,8 +88,10 @@ TEST_P(EverySet, TwentyFourBitRowsAreOpaqueRgb) {
     for (int count : kWidths)
         for (int shift : kShifts)
             for (bool stream : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "width " << count << " shift " << shift << " stream " << stream);
-                const auto in = RandomBytes(3 * static_cast<std::size_t>(count), static_cast<unsigned>(count));
+                SCOPED_TRACE(testing::Message()
+                             << "width " << count << " shift " << shift << " stream " << stream);
+                const auto in =
+                    RandomBytes(3 * static_cast<std::size_t>(count), static_cast<unsigned>(count));
                 Row row = GuardedRow(count, shift);
                 kernels.row24(in.data(), count, row.out, stream);
                 dib::EndStreamedRows();
@@ -118,7 +121,8 @@ TEST_P(EverySet, GivesThePortablePixels) {
     EXPECT_EQ(a, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Supported, EverySet, testing::ValuesIn(dib::SupportedRowKernelSets()), row_test::SetName);
+INSTANTIATE_TEST_SUITE_P(Supported, EverySet, testing::ValuesIn(dib::SupportedRowKernelSets()),
+                         row_test::SetName);
 
 TEST(RowKernels, TheBestSupportedSetIsChosenUnlessOneIsForced) {
     const auto sets = dib::SupportedRowKernelSets();
