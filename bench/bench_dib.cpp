@@ -1,14 +1,19 @@
 // Loading and drawing a 4096 x 4096 picture: our LoadDibFromFile + DrawDib,
-// Qt's own reader (load + conversion to 32-bit pixels), and a plain read +
-// memcpy of the same bytes as the floor.
+// Qt's best path (its reader, then drawImage onto an image that exists
+// already, as a Qt program paints), and a plain read + memcpy of the same
+// bytes as the floor. Run with --benchmark_enable_random_interleaving and
+// repetitions so that the ones to compare share the machine's state.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "platform/gdi/dib_rows.h"
 #include "suite/dib/dib.h"
 #include "tests/support/bmp_writer.h"
 
@@ -95,7 +100,83 @@ void BM_OursNewSurface(benchmark::State& state) {
     SetBytes(state, path);
 }
 
-void BM_Qt(benchmark::State& state) {
+// Kilobytes of a /proc/self/status field (VmRSS, VmHWM).
+std::int64_t StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::int64_t kb = -1;
+    while (status >> key) {
+        if (key == field + ":") {
+            status >> kb;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return kb;
+}
+
+// What holding the picture costs: the peak resident size while a surface is
+// made, the picture loaded and drawn, above what the process held before,
+// less the surface itself, in files' sizes.
+void BM_OursPeakMemory(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    CFile probe(path, CFile::modeRead);
+    const double fileBytes = static_cast<double>(probe.GetLength());
+    const double surfaceBytes = 4.0 * kSide * kSide;
+    double beyond = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const std::int64_t base = StatusKb("VmRSS");
+        {
+            Surface target(kSide, kSide);
+            CFile file(path, CFile::modeRead);
+            DibHandle dib = LoadDibFromFile(file);
+            CDC dc(&target, target.Bounds());
+            const CRect whole{0, 0, kSide, kSide};
+            benchmark::DoNotOptimize(DrawDib(&dc, &whole, dib, &whole, nullptr));
+            beyond = (1024.0 * static_cast<double>(StatusKb("VmHWM") - base) - surfaceBytes) / fileBytes;
+            MemFree(dib);
+        }
+    }
+    state.counters["beyond_surface_in_files"] = beyond;
+}
+
+// Ours with the portable row loops, as on a processor without AVX2.
+void BM_OursPortable(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    Surface target(kSide, kSide);
+    dib::ForceRowKernels(dib::RowKernelSet::portable);
+    for (auto _ : state) {
+        LoadAndDraw(path, &target);
+        benchmark::ClobberMemory();
+    }
+    dib::ResetRowKernels();
+    SetBytes(state, path);
+}
+
+// Qt's reader, then drawImage onto an opaque image that exists already, in
+// the format of a window's backing store (premultiplied ARGB, Qt's own
+// preference, measures the same).
+void BM_QtBestPath(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    const QString name = QString::fromStdString(path);
+    QImage target(kSide, kSide, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    for (auto _ : state) {
+        const QImage image(name, "BMP");
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, path);
+}
+
+// Qt's reader with a conversion into a fresh image: the comparison these
+// figures were once given against.
+void BM_QtFreshImage(benchmark::State& state) {
     const std::string path = PicturePath(static_cast<int>(state.range(0)));
     const QString name = QString::fromStdString(path);
     for (auto _ : state) {
@@ -126,7 +207,10 @@ BENCHMARK(BM_Ours)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursLoadOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursDrawOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursNewSurface)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Qt)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursPeakMemory)->Arg(8)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursPortable)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtBestPath)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFreshImage)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

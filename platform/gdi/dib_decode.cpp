@@ -17,14 +17,14 @@ constexpr unsigned kChannelBits = 8;
 
 // ---- one loop per depth ---------------------------------------------------
 
-void Row1(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
+void Row1(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool) {
     for (int i = 0; i < count; ++i) {
         const int x = x0 + i;
         out[i] = t.palette[(row[x >> 3] >> (7 - (x & 7))) & 1];
     }
 }
 
-void Row4(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
+void Row4(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool) {
     for (int i = 0; i < count; ++i) {
         const int x = x0 + i;
         const std::uint8_t b = row[x >> 1];
@@ -32,23 +32,11 @@ void Row4(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTa
     }
 }
 
-void Row8(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
-    const std::uint8_t* in = row + x0;
-    const Pixel* palette = t.palette;
-    int i = 0;
-    // Four indexes per load: the lookups, not the reads, set the pace.
-    for (; i + 4 <= count; i += 4) {
-        std::uint32_t four;
-        std::memcpy(&four, in + i, 4);
-        out[i] = palette[four & 0xFF];
-        out[i + 1] = palette[(four >> 8) & 0xFF];
-        out[i + 2] = palette[(four >> 16) & 0xFF];
-        out[i + 3] = palette[four >> 24];
-    }
-    for (; i < count; ++i) out[i] = palette[in[i]];
+void Row8(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool stream) {
+    t.kernels->row8(row + x0, count, out, t.palette, t.planes, stream);
 }
 
-void Row16(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
+void Row16(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool) {
     const std::uint8_t* in = row + 2 * static_cast<std::size_t>(x0);
     for (int i = 0; i < count; ++i, in += 2) {
         const std::uint32_t c = ReadU16(in);
@@ -57,13 +45,11 @@ void Row16(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeT
     }
 }
 
-void Row24(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables&) {
-    const std::uint8_t* in = row + 3 * static_cast<std::size_t>(x0);
-    for (int i = 0; i < count; ++i, in += 3)
-        out[i] = kOpaque | (Pixel{in[2]} << 16) | (Pixel{in[1]} << 8) | in[0];
+void Row24(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool stream) {
+    t.kernels->row24(row + 3 * static_cast<std::size_t>(x0), count, out, stream);
 }
 
-void Row32(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables&) {
+void Row32(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables&, bool) {
     const std::uint8_t* in = row + 4 * static_cast<std::size_t>(x0);
     for (int i = 0; i < count; ++i, in += 4) {
         std::uint32_t c;
@@ -72,7 +58,7 @@ void Row32(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeT
     }
 }
 
-void Row32Fields(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t) {
+void Row32Fields(const std::uint8_t* row, int x0, int count, Pixel* out, const DecodeTables& t, bool) {
     const std::uint8_t* in = row + 4 * static_cast<std::size_t>(x0);
     for (int i = 0; i < count; ++i, in += 4) {
         const std::uint32_t c = ReadU32(in);
@@ -90,6 +76,7 @@ void BuildPalette(const Format& f, const std::uint8_t* dib, DecodeTables* t) {
     const std::uint8_t* entry = dib + f.colorTableOffset;
     for (std::uint32_t i = 0; i < count; ++i, entry += f.colorEntryBytes)
         t->palette[i] = PixelFromRgb(entry[2], entry[1], entry[0]);
+    if (f.bitsPerPixel == 8) BuildPalettePlanes(t->palette, t->planes);
 }
 
 // Widens an n-bit value to 8 bits by scaling (31 -> 248), as Qt's reader
@@ -139,6 +126,7 @@ RowDecoder::RowFunction ChooseRowFunction(const Format& f) {
 RowDecoder::RowDecoder(const Format& format, const std::uint8_t* dib, const std::uint8_t* bits,
                        std::size_t bitsBytes, unsigned firstRow, unsigned rowCount)
     : m_format(format), m_bits(bits) {
+    m_tables.kernels = &ChosenRowKernels();
     BuildPalette(format, dib, &m_tables);
     BuildChannels(format, &m_tables);
     const std::int64_t height = format.height;
@@ -156,13 +144,13 @@ RowDecoder::RowDecoder(const Format& format, const std::uint8_t* dib, const std:
 
 RowDecoder::~RowDecoder() = default;
 
-void RowDecoder::DecodeRow(std::int64_t row, int x0, int count, Pixel* out) {
+void RowDecoder::DecodeRow(std::int64_t row, int x0, int count, Pixel* out, bool stream) {
     const std::int64_t index = row - m_rowBegin;
     if (m_rle) {
         std::memcpy(out, m_rle->Row(index) + x0, static_cast<std::size_t>(count) * sizeof(Pixel));
         return;
     }
-    m_decode(m_bits + static_cast<std::size_t>(index) * m_format.rowStride, x0, count, out, m_tables);
+    m_decode(m_bits + static_cast<std::size_t>(index) * m_format.rowStride, x0, count, out, m_tables, stream);
 }
 
 }  // namespace dib

@@ -10,6 +10,7 @@
 
 #include "color.h"
 #include "dib_format.h"
+#include "dib_rows.h"
 
 namespace dib {
 
@@ -26,6 +27,8 @@ struct DecodeTables {
     // and the channel's 8-bit value already in place in a pixel.
     unsigned shift[3];
     Pixel channel[3][256];
+    alignas(64) std::uint8_t planes[4 * 256];  // the palette by bytes, for vector lookups
+    const RowKernels* kernels = nullptr;
 };
 
 class RleRowReader;
@@ -50,10 +53,11 @@ class RowDecoder {
     // Columns [x0, x0 + count) of stored row `row`, which lies in
     // [RowBegin(), RowEnd()); 0 <= x0 and x0 + count <= width. Run-length
     // pictures are fastest when rows are asked for in increasing order.
-    void DecodeRow(std::int64_t row, int x0, int count, Pixel* out);
+    // With `stream`, rows are written past the caches (see dib_rows.h).
+    void DecodeRow(std::int64_t row, int x0, int count, Pixel* out, bool stream = false);
 
     using RowFunction = void (*)(const std::uint8_t* row, int x0, int count, Pixel* out,
-                                 const DecodeTables& tables);
+                                 const DecodeTables& tables, bool stream);
 
    private:
     Format m_format;

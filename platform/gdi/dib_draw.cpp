@@ -78,6 +78,10 @@ StoreFunction ChooseStore(bool skip, bool mono) {
     return mono ? StoreRow<false, true> : StoreRow<false, false>;
 }
 
+// A draw that writes more than this goes past the caches: it would only
+// push out what the caches hold and be pushed out itself before it is shown.
+constexpr std::size_t kStreamBytes = std::size_t{8} << 20;
+
 struct Blit {
     AxisMap columns;
     AxisMap rows;  // stored rows of the picture
@@ -95,6 +99,7 @@ void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
     const StoreFunction store = ChooseStore(decoder.MaySkipPixels(), mono);
     const Pixel background = PixelFromColorRef(dc->GetBkColor());
     std::vector<Pixel> line(direct ? 0 : static_cast<std::size_t>(span));
+    const bool stream = direct && xs.size() * ys.size() * sizeof(Pixel) >= kStreamBytes;
 
     // Stored rows in increasing order suit run-length streams best.
     const bool reverse = ys.front() > ys.back();
@@ -104,7 +109,7 @@ void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
         Pixel* dst =
             target.Row(static_cast<int>(blit.rows.begin + static_cast<std::int64_t>(r))) + blit.columns.begin;
         if (direct) {
-            decoder.DecodeRow(ys[r], static_cast<int>(x0), static_cast<int>(span), dst);
+            decoder.DecodeRow(ys[r], static_cast<int>(x0), static_cast<int>(span), dst, stream);
             continue;
         }
         if (ys[r] != cached) {
@@ -113,6 +118,7 @@ void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
         }
         store(dst, line.data(), xs.data(), x0, xs.size(), background);
     }
+    if (stream) dib::EndStreamedRows();
 }
 
 // The picture's bits as the drawing calls see them: inside the block.

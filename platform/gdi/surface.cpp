@@ -14,7 +14,7 @@ void Surface::Resize(int width, int height, Pixel fill) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == m_width && height == m_height) return;
-    std::vector<Pixel> next(static_cast<std::size_t>(width) * height, fill);
+    PixelStore next(static_cast<std::size_t>(width) * height, fill);
     int w = std::min(width, m_width);
     int h = std::min(height, m_height);
     for (int y = 0; y < h; ++y) std::copy_n(Row(y), w, next.data() + static_cast<std::size_t>(y) * width);

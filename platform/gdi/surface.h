@@ -2,11 +2,12 @@
 // A rectangle of 32-bit pixels (0xFFRRGGBB, rows top-down). A window's
 // client area is one; so is every bitmap. A monochrome surface holds only
 // black (0 bits) and white (1 bits).
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "color.h"
 #include "geometry.h"
+#include "pixel_store.h"
 
 class Surface {
    public:
@@ -33,5 +34,5 @@ class Surface {
     int m_width = 0;
     int m_height = 0;
     bool m_monochrome = false;
-    std::vector<Pixel> m_pixels;
+    PixelStore m_pixels;
 };

@@ -7,6 +7,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/dib_format.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/row_kernels.h"
 
 namespace {
 
@@ -212,3 +213,43 @@ TEST(SetDIBitsToDevice, WideBitFieldsKeepTheirTopEightBits) {
 }
 
 }  // namespace
+
+// A draw larger than the caches streams its rows into the target; rows
+// that start off the vector alignment and a clip that cuts the last column
+// must still give every pixel, with every set of row loops.
+class LargeDraw : public testing::TestWithParam<std::tuple<int, dib::RowKernelSet>> {};
+
+TEST_P(LargeDraw, StreamedRowsGiveEveryPixel) {
+    const auto [bpp, set] = GetParam();
+    row_test::ScopedRowKernels kernels(set);
+    constexpr int kWidth = 1599, kHeight = 1400;
+    auto value = [](int x, int y) {
+        return static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u) & 0xFFFFFF;
+    };
+    bmp_test::BmpSpec s;
+    s.width = kWidth;
+    s.height = kHeight;
+    s.bitsPerPixel = static_cast<std::uint16_t>(bpp);
+    if (bpp == 8) s.table = bmp_test::TestTable(256);
+    s.bits = bmp_test::PackRows(kWidth, kHeight, bpp, false, value);
+    const Bytes dib = PackedFrom(s);
+    Surface target(1604, kHeight, kFill);
+    const CRect clip{0, 0, 1601, kHeight};
+    CDC dc(&target, clip);
+    EXPECT_EQ(Blit(&dc, dib, 3, 0, kWidth, kHeight, 0, 0), kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < 1604; ++x) {
+            const bool drawn = x >= 3 && x < 1601;
+            const std::uint32_t v = value(x - 3, y);
+            const Pixel want = !drawn ? kFill : kOpaque | (bpp == 8 ? s.table[v & 0xFF] : v);
+            ASSERT_EQ(target.At(x, y), want) << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EightAndTwentyFourBits, LargeDraw,
+                         testing::Combine(testing::Values(8, 24),
+                                          testing::ValuesIn(dib::SupportedRowKernelSets())),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "_bits_" +
+                                    dib::RowKernelSetName(std::get<1>(info.param));
+                         });

@@ -5,6 +5,7 @@
 #include "dib_test_files.h"
 #include "tests/support/bmp_samples.h"
 #include "tests/support/qt_bmp_reference.h"
+#include "tests/support/row_kernels.h"
 
 namespace {
 
@@ -39,11 +40,14 @@ TEST_P(UsablePicture, DrawsWhatQtDecodes) {
     ASSERT_EQ(whole.Width(), expected.Width());
     ASSERT_EQ(whole.Height(), expected.Height());
 
-    Surface target(whole.Width(), whole.Height(), PixelFromRgb(1, 2, 3));
-    CDC dc(&target, target.Bounds());
-    EXPECT_EQ(DrawDib(&dc, &whole, dib.handle, &whole, nullptr), whole.Height());
-    EXPECT_EQ(MemLockCount(dib.handle), 0);
-    ExpectSameSurface(target, expected);
+    for (const dib::RowKernelSet set : dib::SupportedRowKernelSets()) {
+        row_test::ScopedRowKernels kernels(set);
+        Surface target(whole.Width(), whole.Height(), PixelFromRgb(1, 2, 3));
+        CDC dc(&target, target.Bounds());
+        EXPECT_EQ(DrawDib(&dc, &whole, dib.handle, &whole, nullptr), whole.Height());
+        EXPECT_EQ(MemLockCount(dib.handle), 0);
+        ExpectSameSurface(target, expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UsablePicture, testing::ValuesIn(bmp_test::UsableSamples()),
@@ -75,6 +79,42 @@ TEST(LoadDibFromFile, BlockIsTheFileWithoutItsHeaderAndEndsInZeros) {
     EXPECT_TRUE(std::all_of(p + file.size() - 14, p + file.size(), [](auto b) { return b == 0; }));
     MemUnlock(dib.handle);
     EXPECT_EQ(MemLockCount(dib.handle), 0);
+}
+
+// The block holds its own copy of the file: nothing of the file is mapped,
+// so a file cut short or rewritten under a held picture changes nothing.
+TEST(LoadDibFromFile, FileTruncatedOrRewrittenAfterTheLoadLeavesThePicture) {
+    bmp_test::BmpSpec spec;
+    spec.width = 300;
+    spec.height = 200;
+    spec.bitsPerPixel = 8;
+    spec.table = bmp_test::TestTable(256);
+    spec.bits = bmp_test::PackRows(300, 200, 8, false, [](int x, int y) { return (x + 7 * y) & 0xFF; });
+    const auto bytes = bmp_test::WriteBmp(spec);
+    dib_test::TempBmp file(bytes);
+    CFile f(file.Path(), CFile::modeRead);
+    OwnedDib dib(LoadDibFromFile(f));
+    ASSERT_NE(dib.handle, nullptr);
+    const CRect whole{0, 0, 300, 200};
+    Surface before(300, 200, 0);
+    CDC beforeDc(&before, before.Bounds());
+    ASSERT_EQ(DrawDib(&beforeDc, &whole, dib.handle, &whole, nullptr), 200);
+
+    ASSERT_EQ(::truncate(file.Path().c_str(), 100), 0);
+    Surface truncated(300, 200, 0);
+    CDC truncatedDc(&truncated, truncated.Bounds());
+    EXPECT_EQ(DrawDib(&truncatedDc, &whole, dib.handle, &whole, nullptr), 200);
+    ExpectSameSurface(truncated, before);
+
+    {
+        CFile rewrite(file.Path(), CFile::modeWrite | CFile::modeCreate);
+        const bmp_test::Bytes other(bytes.size(), 0x33);
+        rewrite.Write(other.data(), static_cast<unsigned>(other.size()));
+    }
+    Surface rewritten(300, 200, 0);
+    CDC rewrittenDc(&rewritten, rewritten.Bounds());
+    EXPECT_EQ(DrawDib(&rewrittenDc, &whole, dib.handle, &whole, nullptr), 200);
+    ExpectSameSurface(rewritten, before);
 }
 
 TEST(LoadDibFromFile, NoMemoryGivesNull) {

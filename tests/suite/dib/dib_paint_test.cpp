@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dib_test_files.h"
+#include "tests/support/row_kernels.h"
 
 namespace {
 
@@ -26,10 +27,16 @@ DibHandle CodedPicture(int w, int h, bool topDown) {
     return LoadBytes(bmp_test::WriteBmp(s));
 }
 
-class RowOrder : public testing::TestWithParam<bool> {};
+// Bottom-up or top-down, drawn with one set of row loops.
+class RowOrder : public testing::TestWithParam<std::tuple<bool, dib::RowKernelSet>> {
+   protected:
+    void SetUp() override { dib::ForceRowKernels(std::get<1>(GetParam())); }
+    void TearDown() override { dib::ResetRowKernels(); }
+    static bool TopDown() { return std::get<0>(GetParam()); }
+};
 
 TEST_P(RowOrder, UnscaledPathTurnsTheSourceRectangleOver) {
-    OwnedDib dib(CodedPicture(160, 400, GetParam()));
+    OwnedDib dib(CodedPicture(160, 400, TopDown()));
     ASSERT_NE(dib.handle, nullptr);
     Surface target(126, 133, kFill);
     CDC dc(&target, target.Bounds());
@@ -42,7 +49,7 @@ TEST_P(RowOrder, UnscaledPathTurnsTheSourceRectangleOver) {
 }
 
 TEST_P(RowOrder, SourcePartlyOutsideDrawsOnlyThePartInside) {
-    OwnedDib dib(CodedPicture(20, 12, GetParam()));
+    OwnedDib dib(CodedPicture(20, 12, TopDown()));
     ASSERT_NE(dib.handle, nullptr);
     Surface target(20, 12, kFill);
     CDC dc(&target, target.Bounds());
@@ -55,7 +62,7 @@ TEST_P(RowOrder, SourcePartlyOutsideDrawsOnlyThePartInside) {
 }
 
 TEST_P(RowOrder, StretchedPathRepeatsAndDropsPixels) {
-    OwnedDib dib(CodedPicture(10, 6, GetParam()));
+    OwnedDib dib(CodedPicture(10, 6, TopDown()));
     ASSERT_NE(dib.handle, nullptr);
     const CRect src{0, 0, 10, 6};
 
@@ -76,7 +83,12 @@ TEST_P(RowOrder, StretchedPathRepeatsAndDropsPixels) {
     EXPECT_EQ(MemLockCount(dib.handle), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BottomUpAndTopDown, RowOrder, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BottomUpAndTopDown, RowOrder,
+                         testing::Combine(testing::Bool(), testing::ValuesIn(dib::SupportedRowKernelSets())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "top_down_" : "bottom_up_") +
+                                    dib::RowKernelSetName(std::get<1>(info.param));
+                         });
 
 TEST(DrawDib, StretchedSourcePartlyOutsideDrawsOnlyThePartInside) {
     OwnedDib dib(CodedPicture(10, 6, false));
