@@ -261,6 +261,34 @@ bool StudioDocument::SetLink(int id, const std::string& link) {
     return PushReplace(id, std::move(bytes), "Link text");
 }
 
+int StudioDocument::ImportAreas(const std::vector<ImportedArea>& areas, std::vector<std::string>* notes) {
+    if (m_title.empty()) return 0;
+    auto macro = std::make_unique<QUndoCommand>("Import image map");
+    std::size_t index = m_hotspots.size();
+    int added = 0, refused = 0;
+    for (const ImportedArea& area : areas) {
+        if (IsReadOnly(area.kind)) {
+            ++refused;
+            continue;
+        }
+        StudioHotspot h = MakeHotspot(area.kind);
+        if (area.kind == HotspotKind::rect)
+            SetRecordRect(h.bytes, area.rect);
+        else
+            SetRecordPoints(h.bytes, area.points);
+        SetRecordLink(h.bytes, area.link);
+        if (notes && h.Link() != area.link)
+            notes->push_back("The link \"" + area.link + "\" is longer than a record holds; it was cut.");
+        new InsertHotspotCommand(*this, index++, std::move(h), {}, macro.get());
+        ++added;
+    }
+    if (refused > 0 && notes)
+        notes->push_back(std::to_string(refused) +
+                         " area(s) left out: their file is in use by another program.");
+    if (added > 0) m_undo.push(macro.release());
+    return added;
+}
+
 bool StudioDocument::Save(std::string* error) {
     try {
         for (Slot& slot : m_slots)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "hotspot_records.h"
+#include "html_map_import.h"
 #include "platform/gdi/geometry.h"
 #include "suite/linkdialogs/record_file.h"
 
@@ -75,6 +76,10 @@ class StudioDocument {
     bool Delete(int id);
     // Cut to the 127 bytes a record holds.
     bool SetLink(int id, const std::string& link);
+
+    // All areas in one command; those of a read-only file are left out with
+    // a note. Returns how many were added.
+    int ImportAreas(const std::vector<ImportedArea>& areas, std::vector<std::string>* notes);
 
     // False, with the reason, when a file failed; what was written before
     // stays written.
