@@ -1,0 +1,86 @@
+#pragma once
+// The picture with every hotspot outlined, and the tools that draw and
+// change them. The view keeps only what a gesture in progress needs; every
+// finished gesture is one change of the document.
+#include <QGraphicsView>
+#include <functional>
+#include <optional>
+
+#include "studio_document.h"
+
+class HotspotLayer;
+
+enum class Tool { select, rectangle, polygon, test };
+
+class CanvasView : public QGraphicsView {
+   public:
+    explicit CanvasView(StudioDocument& doc, QWidget* parent = nullptr);
+
+    void SetPicture(const QImage& picture);
+    // After the document changed underneath.
+    void Refresh();
+
+    void SetTool(Tool tool);
+    Tool CurrentTool() const { return m_tool; }
+    int Selected() const { return m_selected; }
+    void Select(int id);
+    // The vertex last clicked on the selected polygon, or -1.
+    int CurrentVertex() const { return m_vertex; }
+    const std::vector<CPoint>& Draft() const { return m_draft; }
+
+    double Zoom() const { return transform().m11(); }
+    static constexpr double kMaxZoom = 32;
+    // The pixel grid shows from this zoom on.
+    static constexpr double kGridZoom = 8;
+    void SetZoom(double zoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
+    double FitZoom() const;
+
+    // Told to the window.
+    std::function<void(int id)> onSelected;
+    std::function<void(std::optional<CPoint> pixel)> onPointer;
+    // In test mode: the hotspot under the pointer, 0 for none.
+    std::function<void(int id)> onTestHit;
+
+    // Whether p (picture pixels) lies within a few screen pixels of q.
+    bool Near(QPointF p, CPoint q) const;
+    CPoint PixelAt(QPoint viewPos) const;
+
+   protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+   private:
+    enum class Drag { none, move, handle, vertex, rubber, pan };
+    void StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modifiers);
+    void FinishGesture();
+    void ClosePolygon();
+    void UpdatePreview();
+
+    StudioDocument& m_doc;
+    QGraphicsScene m_scene;
+    QGraphicsPixmapItem* m_picture = nullptr;
+    HotspotLayer* m_layer = nullptr;
+    Tool m_tool = Tool::select;
+    int m_selected = 0;
+    int m_vertex = -1;
+    int m_testHit = 0;
+
+    Drag m_drag = Drag::none;
+    CPoint m_dragStart;
+    CPoint m_dragNow;
+    // For a handle: which edges follow the pointer (left, top, right, bottom).
+    std::array<bool, 4> m_edges{};
+    QPoint m_panFrom;
+    bool m_spaceDown = false;
+    std::vector<CPoint> m_draft;
+    std::optional<CPoint> m_pointer;
+};

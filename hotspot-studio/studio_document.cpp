@@ -1,0 +1,340 @@
+#include "studio_document.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "hit_test.h"
+#include "platform/core/file.h"
+#include "studio_commands.h"
+#include "suite/hotspots/record_text.h"
+
+CRect StudioHotspot::Bounds() const {
+    if (kind == HotspotKind::rect) {
+        const CRect r = Rect();
+        return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom)};
+    }
+    CRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (CPoint p : Points()) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box.left > box.right ? CRect{} : box;
+}
+
+bool StudioHotspot::Hits(CPoint p) const {
+    return kind == HotspotKind::rect ? RectHits(Rect(), p) : PolygonHits(Points(), p);
+}
+
+StudioDocument::StudioDocument() = default;
+
+StudioDocument::~StudioDocument() = default;
+
+void StudioDocument::Close() {
+    m_undo.clear();
+    m_hotspots.clear();
+    m_notes.clear();
+    for (Slot& slot : m_slots) {
+        slot.file.reset();
+        slot.readOnly = false;
+        slot.onDisk.clear();
+    }
+    m_title.clear();
+    m_folder.clear();
+}
+
+void StudioDocument::Open(const std::filesystem::path& picture) {
+    Close();
+    m_folder = picture.parent_path();
+    m_title = picture.filename().string();
+    for (Slot& slot : m_slots) OpenSlot(slot);
+}
+
+void StudioDocument::OpenSlot(Slot& slot) {
+    const std::string path = (m_folder / RecordFileName(slot.kind)).string();
+    const unsigned size = RecordSizeOf(slot.kind);
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return;
+    auto file = std::make_unique<HotspotRecordFile>(size);
+    CFileException error;
+    if (file->Open(path, &error)) {
+        slot.file = std::move(file);
+        try {
+            ReadRecords(slot, slot.file->RecordCount(), [&](std::uint32_t n, std::uint8_t* buffer) {
+                return slot.file->ReadRecord(n, buffer, size);
+            });
+        } catch (const CFileException& e) {
+            m_notes.push_back(e.GetErrorMessage());
+        }
+        return;
+    }
+    slot.readOnly = true;
+    if (error.m_cause != CFileException::sharingViolation) {
+        m_notes.push_back(error.GetErrorMessage() + " Its hotspots cannot be shown or changed.");
+        return;
+    }
+    m_notes.push_back(std::string(RecordFileName(slot.kind)) +
+                      " is in use by another program: its hotspots are shown read-only.");
+    // Without a lock of our own: the editor holding the file keeps every other lock out.
+    try {
+        CFile reader(path, CFile::modeRead | CFile::shareDenyNone);
+        ReadRecords(
+            slot, static_cast<std::uint32_t>(std::min<std::uint64_t>(reader.GetLength() / size, UINT32_MAX)),
+            [&](std::uint32_t n, std::uint8_t* buffer) {
+                reader.Seek(static_cast<std::int64_t>(n) * size, CFile::begin);
+                return reader.Read(buffer, size);
+            });
+    } catch (const CFileException& e) {
+        m_notes.push_back(e.GetErrorMessage());
+    }
+}
+
+void StudioDocument::ReadRecords(Slot& slot, std::uint32_t count,
+                                 const std::function<unsigned(std::uint32_t, std::uint8_t*)>& read) {
+    // Matched as the editors' lists match: live, and the title as a field holds it.
+    const std::string name = CutToRecordText(m_title);
+    const unsigned size = RecordSizeOf(slot.kind);
+    unsigned damaged = 0;
+    for (std::uint32_t n = 0; n < count; ++n) {
+        StoredRecord bytes(size, 0);
+        if (read(n, bytes.data()) != size) break;
+        if (!IsLiveRecord(bytes.data()) || RecordPicture(bytes) != name) continue;
+        // Left in the file untouched: the editors cannot use it either.
+        if (slot.kind == HotspotKind::poly && RecordPoints(bytes).empty()) {
+            ++damaged;
+            continue;
+        }
+        slot.onDisk[n] = bytes;
+        m_hotspots.push_back({m_nextId++, slot.kind, n, std::move(bytes)});
+    }
+    if (damaged > 0)
+        m_notes.push_back(std::to_string(damaged) +
+                          " polygon record(s) of this picture have an unusable point "
+                          "count and are left as they are.");
+}
+
+bool StudioDocument::IsReadOnly(HotspotKind kind) const { return SlotOf(kind).readOnly; }
+
+const StudioHotspot* StudioDocument::Find(int id) const {
+    auto it = std::find_if(m_hotspots.begin(), m_hotspots.end(), [id](const auto& h) { return h.id == id; });
+    return it == m_hotspots.end() ? nullptr : &*it;
+}
+
+StudioHotspot* StudioDocument::FindMutable(int id) { return const_cast<StudioHotspot*>(Find(id)); }
+
+int StudioDocument::HitTest(CPoint p) const {
+    for (auto it = m_hotspots.rbegin(); it != m_hotspots.rend(); ++it)
+        if (it->Hits(p)) return it->id;
+    return 0;
+}
+
+StudioHotspot StudioDocument::MakeHotspot(HotspotKind kind) {
+    return {m_nextId++, kind, std::nullopt, NewRecord(kind, m_title)};
+}
+
+void StudioDocument::InsertHotspot(std::size_t index, StudioHotspot hotspot) {
+    index = std::min(index, m_hotspots.size());
+    m_hotspots.insert(m_hotspots.begin() + static_cast<std::ptrdiff_t>(index), std::move(hotspot));
+}
+
+StudioHotspot StudioDocument::RemoveHotspot(int id, std::size_t* index) {
+    auto it = std::find_if(m_hotspots.begin(), m_hotspots.end(), [id](const auto& h) { return h.id == id; });
+    if (it == m_hotspots.end()) return {};
+    if (index) *index = static_cast<std::size_t>(it - m_hotspots.begin());
+    StudioHotspot removed = std::move(*it);
+    m_hotspots.erase(it);
+    return removed;
+}
+
+void StudioDocument::ReplaceBytes(int id, const StoredRecord& bytes) {
+    if (StudioHotspot* h = FindMutable(id)) h->bytes = bytes;
+}
+
+bool StudioDocument::Editable(int id) const {
+    const StudioHotspot* h = Find(id);
+    return h && !IsReadOnly(h->kind);
+}
+
+bool StudioDocument::PushReplace(int id, StoredRecord bytes, const char* what) {
+    const StudioHotspot* h = Find(id);
+    if (!h || IsReadOnly(h->kind) || bytes == h->bytes) return false;
+    m_undo.push(new ReplaceRecordCommand(*this, id, h->bytes, std::move(bytes), QString::fromUtf8(what)));
+    return true;
+}
+
+int StudioDocument::AddRectangle(const CRect& rect, const std::string& link) {
+    if (IsReadOnly(HotspotKind::rect) || m_title.empty() || rect.Width() == 0 || rect.Height() == 0) return 0;
+    StudioHotspot h = MakeHotspot(HotspotKind::rect);
+    // Ordered, so that the editors' hit test finds it.
+    SetRecordRect(h.bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+                            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)});
+    SetRecordLink(h.bytes, link);
+    const int id = h.id;
+    m_undo.push(new InsertHotspotCommand(*this, m_hotspots.size(), std::move(h), "Add rectangle"));
+    return id;
+}
+
+int StudioDocument::AddPolygon(const std::vector<CPoint>& points, const std::string& link) {
+    if (IsReadOnly(HotspotKind::poly) || m_title.empty() || points.size() < kPolygonMinPoints ||
+        points.size() > kPolygonMaxPoints)
+        return 0;
+    StudioHotspot h = MakeHotspot(HotspotKind::poly);
+    SetRecordPoints(h.bytes, points);
+    SetRecordLink(h.bytes, link);
+    const int id = h.id;
+    m_undo.push(new InsertHotspotCommand(*this, m_hotspots.size(), std::move(h), "Add polygon"));
+    return id;
+}
+
+bool StudioDocument::Move(int id, int dx, int dy) {
+    const StudioHotspot* h = Find(id);
+    if (!h || (dx == 0 && dy == 0)) return false;
+    StoredRecord bytes = h->bytes;
+    if (h->kind == HotspotKind::rect) {
+        const CRect r = h->Rect();
+        SetRecordRect(bytes, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+    } else {
+        std::vector<CPoint> points = h->Points();
+        for (CPoint& p : points) p = {p.x + dx, p.y + dy};
+        SetRecordPoints(bytes, points);
+    }
+    return PushReplace(id, std::move(bytes), "Move");
+}
+
+bool StudioDocument::SetRect(int id, const CRect& rect) {
+    const StudioHotspot* h = Find(id);
+    if (!h || h->kind != HotspotKind::rect || rect.Width() == 0 || rect.Height() == 0) return false;
+    StoredRecord bytes = h->bytes;
+    SetRecordRect(bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
+                          std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)});
+    return PushReplace(id, std::move(bytes), "Resize");
+}
+
+bool StudioDocument::MoveVertex(int id, int index, CPoint to) {
+    const StudioHotspot* h = Find(id);
+    if (!h || h->kind != HotspotKind::poly) return false;
+    std::vector<CPoint> points = h->Points();
+    if (index < 0 || index >= static_cast<int>(points.size())) return false;
+    points[index] = to;
+    StoredRecord bytes = h->bytes;
+    SetRecordPoints(bytes, points);
+    return PushReplace(id, std::move(bytes), "Move vertex");
+}
+
+bool StudioDocument::InsertVertex(int id, int index, CPoint at) {
+    const StudioHotspot* h = Find(id);
+    if (!h || h->kind != HotspotKind::poly) return false;
+    std::vector<CPoint> points = h->Points();
+    if (index < 0 || index > static_cast<int>(points.size()) || points.size() >= kPolygonMaxPoints)
+        return false;
+    points.insert(points.begin() + index, at);
+    StoredRecord bytes = h->bytes;
+    SetRecordPoints(bytes, points);
+    return PushReplace(id, std::move(bytes), "Insert vertex");
+}
+
+bool StudioDocument::DeleteVertex(int id, int index) {
+    const StudioHotspot* h = Find(id);
+    if (!h || h->kind != HotspotKind::poly) return false;
+    std::vector<CPoint> points = h->Points();
+    if (index < 0 || index >= static_cast<int>(points.size()) || points.size() <= kPolygonMinPoints)
+        return false;
+    points.erase(points.begin() + index);
+    StoredRecord bytes = h->bytes;
+    SetRecordPoints(bytes, points);
+    return PushReplace(id, std::move(bytes), "Delete vertex");
+}
+
+bool StudioDocument::Delete(int id) {
+    if (!Editable(id)) return false;
+    m_undo.push(new RemoveHotspotCommand(*this, id, "Delete"));
+    return true;
+}
+
+bool StudioDocument::SetLink(int id, const std::string& link) {
+    const StudioHotspot* h = Find(id);
+    if (!h) return false;
+    StoredRecord bytes = h->bytes;
+    SetRecordLink(bytes, link);
+    return PushReplace(id, std::move(bytes), "Link text");
+}
+
+int StudioDocument::ImportAreas(const std::vector<ImportedArea>& areas, std::vector<std::string>* notes) {
+    if (m_title.empty()) return 0;
+    auto macro = std::make_unique<QUndoCommand>("Import image map");
+    std::size_t index = m_hotspots.size();
+    int added = 0, refused = 0;
+    for (const ImportedArea& area : areas) {
+        if (IsReadOnly(area.kind)) {
+            ++refused;
+            continue;
+        }
+        StudioHotspot h = MakeHotspot(area.kind);
+        if (area.kind == HotspotKind::rect)
+            SetRecordRect(h.bytes, area.rect);
+        else
+            SetRecordPoints(h.bytes, area.points);
+        SetRecordLink(h.bytes, area.link);
+        if (notes && h.Link() != area.link)
+            notes->push_back("The link \"" + area.link + "\" is longer than a record holds; it was cut.");
+        new InsertHotspotCommand(*this, index++, std::move(h), {}, macro.get());
+        ++added;
+    }
+    if (refused > 0 && notes)
+        notes->push_back(std::to_string(refused) +
+                         " area(s) left out: their file is in use by another program.");
+    if (added > 0) m_undo.push(macro.release());
+    return added;
+}
+
+bool StudioDocument::Save(std::string* error) {
+    try {
+        for (Slot& slot : m_slots)
+            if (!slot.readOnly) SaveSlot(slot);
+    } catch (const CFileException& e) {
+        if (error) *error = e.GetErrorMessage();
+        return false;
+    }
+    m_undo.setClean();
+    return true;
+}
+
+void StudioDocument::SaveSlot(Slot& slot) {
+    std::vector<StudioHotspot*> mine;
+    for (StudioHotspot& h : m_hotspots)
+        if (h.kind == slot.kind) mine.push_back(&h);
+    auto held = [&](std::uint32_t n) {
+        return std::any_of(mine.begin(), mine.end(), [n](StudioHotspot* h) { return h->record == n; });
+    };
+    auto changed = [&](StudioHotspot* h) { return !h->record || slot.onDisk[*h->record] != h->bytes; };
+    bool work = std::any_of(mine.begin(), mine.end(), changed);
+    for (const auto& [n, bytes] : slot.onDisk) work = work || (!held(n) && IsLiveRecord(bytes.data()));
+    if (!work) return;
+    if (!slot.file) {
+        auto file = std::make_unique<HotspotRecordFile>(RecordSizeOf(slot.kind));
+        CFileException e;
+        if (!file->Open((m_folder / RecordFileName(slot.kind)).string(), &e)) throw e;
+        slot.file = std::move(file);
+    }
+    HotspotRecordFile& file = *slot.file;
+    // Removed first: a hotspot taken back by undo after a save leaves its record.
+    for (auto& [n, bytes] : slot.onDisk) {
+        if (held(n) || !IsLiveRecord(bytes.data())) continue;
+        file.MarkDeleted(n);
+        file.Flush();
+        std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, bytes.begin());
+    }
+    for (StudioHotspot* h : mine) {
+        if (!changed(h)) continue;
+        const std::uint32_t n = h->record ? *h->record : file.NewRecordNumber();
+        file.WriteRecord(n, h->bytes.data());
+        file.Flush();
+        h->record = n;
+        slot.onDisk[n] = h->bytes;
+    }
+    if (auto kept = file.TakeKeptTornPiece())
+        m_notes.push_back("The bytes after the last whole record of " + kept->dataFile + " were kept in " +
+                          kept->sideFile + ".");
+}

@@ -1,0 +1,369 @@
+#include "studio_window.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+#include "html_map_import.h"
+#include "picture_loader.h"
+#include "studio_export.h"
+#include "suite/hotspots/record_text.h"
+
+namespace {
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+}  // namespace
+
+StudioWindow::StudioWindow() {
+    askToSave = [this] {
+        const auto button =
+            QMessageBox::question(this, "hotspot-studio", "Save the changes to the hotspots?",
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        return button == QMessageBox::Save      ? Answer::save
+               : button == QMessageBox::Discard ? Answer::discard
+                                                : Answer::cancel;
+    };
+    tell = [this](const QString& text) { QMessageBox::information(this, "hotspot-studio", text); };
+
+    m_canvas = new CanvasView(m_doc, this);
+    setCentralWidget(m_canvas);
+
+    auto* side = new QWidget;
+    auto* layout = new QVBoxLayout(side);
+    m_list = new QTreeWidget;
+    m_list->setHeaderLabels({"Title", "Link", "Shape", "Record"});
+    m_list->setRootIsDecorated(false);
+    m_list->setToolTip("Every hotspot of the picture; choose one to select it");
+    m_link = new QLineEdit;
+    m_link->setPlaceholderText("Link text of the selected hotspot");
+    m_link->setToolTip("The link text; a record holds at most 127 bytes (F2)");
+    m_link->setEnabled(false);
+    m_linkBytes = new QLabel;
+    layout->addWidget(m_list);
+    layout->addWidget(new QLabel("&Link:"));
+    qobject_cast<QLabel*>(layout->itemAt(1)->widget())->setBuddy(m_link);
+    layout->addWidget(m_link);
+    layout->addWidget(m_linkBytes);
+    auto* listDock = new QDockWidget("Hotspots", this);
+    listDock->setObjectName("hotspots");
+    listDock->setWidget(side);
+    addDockWidget(Qt::RightDockWidgetArea, listDock);
+
+    m_history = new QUndoView(&m_doc.UndoStack());
+    m_history->setEmptyLabel("Opened");
+    auto* historyDock = new QDockWidget("History", this);
+    historyDock->setObjectName("history");
+    historyDock->setWidget(m_history);
+    addDockWidget(Qt::RightDockWidgetArea, historyDock);
+
+    m_coordinates = new QLabel;
+    m_testLink = new QLabel;
+    statusBar()->addWidget(m_testLink, 1);
+    statusBar()->addPermanentWidget(m_coordinates);
+
+    BuildActions();
+    BuildMenus();
+
+    connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, [this] {
+        m_canvas->Refresh();
+        RefreshList();
+    });
+    connect(&m_doc.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!m_filling && item) m_canvas->Select(item->data(0, Qt::UserRole).toInt());
+    });
+    m_canvas->onSelected = [this](int id) { ShowSelection(id); };
+    m_canvas->onPointer = [this](std::optional<CPoint> p) { ShowPointer(p); };
+    m_canvas->onTestHit = [this](int id) {
+        const StudioHotspot* h = m_doc.Find(id);
+        m_testLink->setText(h ? "Link: " + FromUtf8(h->Link()) : QString());
+    };
+    connect(m_link, &QLineEdit::textEdited, this, [this] { ShowLinkBytes(); });
+    connect(m_link, &QLineEdit::editingFinished, this, [this] { CommitLink(); });
+    resize(1100, 750);
+    UpdateTitle();
+}
+
+StudioWindow::~StudioWindow() {
+    // The history is cleared as the document goes; the widgets need not follow it.
+    m_doc.UndoStack().disconnect(this);
+    // The view paints from the document: it goes first.
+    delete m_canvas;
+    m_canvas = nullptr;
+}
+
+QAction* StudioWindow::Add(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                           const QString& tip) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setToolTip(
+        tip + (keys.isEmpty() ? QString() : " (" + keys[0].toString(QKeySequence::NativeText) + ")"));
+    action->setStatusTip(tip);
+    m_actions[name] = action;
+    return action;
+}
+
+QAction* StudioWindow::Action(const QString& name) const {
+    auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void StudioWindow::BuildActions() {
+    connect(Add("open", "&Open Picture...", {QKeySequence::Open}, "Open a picture and its hotspots"),
+            &QAction::triggered, this, [this] { ChooseAndOpen(); });
+    connect(Add("save", "&Save", {QKeySequence::Save}, "Write the changed hotspots to their files"),
+            &QAction::triggered, this, [this] { Save(); });
+    connect(
+        Add("import", "&Import Image Map...", {QKeySequence("Ctrl+I")}, "Add the areas of an HTML image map"),
+        &QAction::triggered, this, [this] { ImportMap(); });
+    connect(Add("export", "&Export...", {QKeySequence("Ctrl+E")}, "Write the hotspots as HTML, JSON or SVG"),
+            &QAction::triggered, this, [this] { Export(); });
+    connect(Add("quit", "&Quit", {QKeySequence::Quit}, "Close the studio"), &QAction::triggered, this,
+            [this] { close(); });
+
+    QAction* undo = m_doc.UndoStack().createUndoAction(this, "&Undo");
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setToolTip("Take back the last change (Ctrl+Z)");
+    m_actions["undo"] = undo;
+    QAction* redo = m_doc.UndoStack().createRedoAction(this, "&Redo");
+    redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    redo->setToolTip("Do again what was taken back (Ctrl+Shift+Z, Ctrl+Y)");
+    m_actions["redo"] = redo;
+    connect(Add("delete", "&Delete", {QKeySequence::Delete}, "Delete the selected hotspot"),
+            &QAction::triggered, this, [this] { m_doc.Delete(m_canvas->Selected()); });
+    connect(Add("deletevertex", "Delete &Vertex", {QKeySequence("Ctrl+Backspace")},
+                "Delete the vertex last clicked (or Ctrl+click a vertex)"),
+            &QAction::triggered, this,
+            [this] { m_doc.DeleteVertex(m_canvas->Selected(), m_canvas->CurrentVertex()); });
+    connect(Add("editlink", "Edit &Link", {QKeySequence(Qt::Key_F2)},
+                "Edit the link text of the selected hotspot"),
+            &QAction::triggered, this, [this] {
+                m_link->setFocus();
+                m_link->selectAll();
+            });
+
+    auto* tools = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* key;
+        const char* tip;
+        Tool tool;
+    } rows[] = {
+        {"select", "&Select", "S", "Select, move and reshape hotspots", Tool::select},
+        {"rectangle", "&Rectangle", "R", "Draw a rectangle by dragging", Tool::rectangle},
+        {"polygon", "&Polygon", "P",
+         "Click the corners; double click, Enter or the first corner closes; Backspace takes one back; Esc "
+         "cancels",
+         Tool::polygon},
+        {"test", "&Test", "T", "Point at the picture to see which hotspot is hit", Tool::test},
+    };
+    for (const auto& row : rows) {
+        QAction* a = Add(row.name, row.text, {QKeySequence(row.key)}, row.tip);
+        a->setCheckable(true);
+        tools->addAction(a);
+        const Tool tool = row.tool;
+        connect(a, &QAction::triggered, this, [this, tool] { m_canvas->SetTool(tool); });
+    }
+    Action("select")->setChecked(true);
+
+    connect(Add("zoomin", "Zoom &In", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, "Zoom in"),
+            &QAction::triggered, this, [this] { m_canvas->ZoomIn(); });
+    connect(Add("zoomout", "Zoom &Out", {QKeySequence::ZoomOut}, "Zoom out"), &QAction::triggered, this,
+            [this] { m_canvas->ZoomOut(); });
+    connect(Add("actual", "&Actual Size", {QKeySequence("Ctrl+0")}, "One picture pixel to one screen pixel"),
+            &QAction::triggered, this, [this] { m_canvas->SetZoom(1); });
+    connect(Add("fit", "&Fit to Window", {QKeySequence("Ctrl+9")}, "The whole picture in the window"),
+            &QAction::triggered, this, [this] { m_canvas->ZoomToFit(); });
+}
+
+void StudioWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    for (const char* name : {"open", "save", "import", "export"}) file->addAction(Action(name));
+    file->addSeparator();
+    file->addAction(Action("quit"));
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    for (const char* name : {"undo", "redo", "delete", "deletevertex", "editlink"})
+        edit->addAction(Action(name));
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    QToolBar* bar = addToolBar("Tools");
+    bar->setObjectName("tools");
+    for (const char* name : {"select", "rectangle", "polygon", "test"}) {
+        tools->addAction(Action(name));
+        bar->addAction(Action(name));
+    }
+    bar->addSeparator();
+    bar->addAction(Action("undo"));
+    bar->addAction(Action("redo"));
+    QMenu* view = menuBar()->addMenu("&View");
+    for (const char* name : {"zoomin", "zoomout", "actual", "fit"}) view->addAction(Action(name));
+    view->addSeparator();
+    for (QDockWidget* dock : findChildren<QDockWidget*>()) view->addAction(dock->toggleViewAction());
+}
+
+bool StudioWindow::OpenPicture(const QString& path) {
+    if (!MaybeSave()) return false;
+    std::string error;
+    const QImage picture = LoadPicture(path.toStdString(), &error);
+    if (picture.isNull()) {
+        tell(FromUtf8(error));
+        return false;
+    }
+    m_picturePath = path;
+    m_doc.Open(std::filesystem::absolute(path.toStdString()));
+    m_canvas->SetPicture(picture);
+    m_canvas->ZoomToFit();
+    RefreshList();
+    ShowSelection(0);
+    UpdateTitle();
+    QStringList notes;
+    for (const std::string& note : m_doc.Notes()) notes << FromUtf8(note);
+    if (!notes.isEmpty()) tell(notes.join("\n"));
+    return true;
+}
+
+void StudioWindow::RefreshList() {
+    m_filling = true;
+    m_list->clear();
+    QTreeWidgetItem* current = nullptr;
+    for (const StudioHotspot& h : m_doc.Hotspots()) {
+        auto* item = new QTreeWidgetItem(
+            m_list,
+            {FromUtf8(m_doc.Title()), FromUtf8(h.Link()),
+             h.kind == HotspotKind::rect ? "rectangle" : QString("polygon, %1 points").arg(h.Points().size()),
+             h.record ? QString::number(*h.record) : QString("new")});
+        item->setData(0, Qt::UserRole, h.id);
+        if (h.id == m_canvas->Selected()) current = item;
+    }
+    if (current) m_list->setCurrentItem(current);
+    m_filling = false;
+    if (!m_link->hasFocus()) ShowSelection(m_canvas->Selected());
+}
+
+void StudioWindow::ShowSelection(int id) {
+    const StudioHotspot* h = m_doc.Find(id);
+    m_link->setEnabled(h && !m_doc.IsReadOnly(h->kind));
+    m_link->setText(h ? FromUtf8(h->Link()) : QString());
+    ShowLinkBytes();
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toInt() == id && m_list->currentItem() != item) {
+            m_filling = true;
+            m_list->setCurrentItem(item);
+            m_filling = false;
+        }
+    }
+}
+
+void StudioWindow::ShowLinkBytes() {
+    QByteArray bytes = m_link->text().toUtf8();
+    if (bytes.size() > qsizetype(kRecordTextMax)) {
+        // Cut as the record will cut it, so what is shown is what is saved.
+        const std::string cut = CutToRecordText(bytes.toStdString());
+        const int cursor = m_link->cursorPosition();
+        m_link->setText(FromUtf8(cut));
+        m_link->setCursorPosition(std::min<int>(cursor, m_link->text().size()));
+        bytes = m_link->text().toUtf8();
+    }
+    m_linkBytes->setText(QString("%1 of %2 bytes").arg(bytes.size()).arg(kRecordTextMax));
+}
+
+void StudioWindow::CommitLink() {
+    if (m_canvas->Selected()) m_doc.SetLink(m_canvas->Selected(), m_link->text().toStdString());
+}
+
+bool StudioWindow::Save() {
+    std::string error;
+    const bool saved = m_doc.Save(&error);
+    if (!saved) tell("The hotspots could not all be saved.\n" + FromUtf8(error));
+    RefreshList();
+    UpdateTitle();
+    return saved;
+}
+
+bool StudioWindow::MaybeSave() {
+    if (!m_doc.IsModified()) return true;
+    switch (askToSave()) {
+        case Answer::save:
+            return Save();
+        case Answer::discard:
+            return true;
+        case Answer::cancel:
+            return false;
+    }
+    return false;
+}
+
+void StudioWindow::closeEvent(QCloseEvent* e) {
+    if (MaybeSave())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void StudioWindow::ChooseAndOpen() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open Picture", QFileInfo(m_picturePath).path(),
+                                     "Pictures (*.bmp *.BMP *.png *.PNG *.jpg *.jpeg *.JPG);;All files (*)");
+    if (!path.isEmpty()) OpenPicture(path);
+}
+
+void StudioWindow::ImportMap() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, "Import Image Map", QFileInfo(m_picturePath).path(), "Web pages (*.html *.htm);;All files (*)");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(path + ": " + file.errorString());
+        return;
+    }
+    const ImportedMap map = ImportHtmlMap(file.readAll().toStdString(), m_doc.Title());
+    std::vector<std::string> notes = map.notes;
+    const int added = m_doc.ImportAreas(map.areas, &notes);
+    QString text = QString("%1 area(s) added.").arg(added);
+    for (const std::string& note : notes) text += "\n" + FromUtf8(note);
+    tell(text);
+}
+
+void StudioWindow::Export() {
+    QString filter;
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Export Hotspots", QFileInfo(m_picturePath).path(),
+                                     "HTML (*.html);;JSON (*.json);;SVG (*.svg)", &filter);
+    if (path.isEmpty()) return;
+    const ExportFormat format = path.endsWith(".json") || filter.startsWith("JSON") ? ExportFormat::json
+                                : path.endsWith(".svg") || filter.startsWith("SVG") ? ExportFormat::svg
+                                                                                    : ExportFormat::html;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !ExportPictureHotspots(m_doc, format, file) || !file.flush())
+        tell(path + ": " + file.errorString());
+}
+
+void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {
+    m_coordinates->setText(
+        pixel ? QString("%1, %2 px  %3%").arg(pixel->x).arg(pixel->y).arg(std::lround(m_canvas->Zoom() * 100))
+              : QString());
+}
+
+void StudioWindow::UpdateTitle() {
+    QString title =
+        m_doc.Title().empty() ? "hotspot-studio" : FromUtf8(m_doc.Title()) + "[*] - hotspot-studio";
+    if (m_doc.IsReadOnly(HotspotKind::rect) || m_doc.IsReadOnly(HotspotKind::poly))
+        title += " (partly read-only)";
+    setWindowTitle(title);
+    setWindowModified(m_doc.IsModified());
+}

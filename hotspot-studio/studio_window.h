@@ -1,0 +1,68 @@
+#pragma once
+// The main window: the canvas, the list of hotspots with their link text
+// editor, the history, menus, toolbar and status bar.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+#include "canvas_view.h"
+#include "studio_document.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+class QUndoView;
+
+class StudioWindow : public QMainWindow {
+   public:
+    StudioWindow();
+    ~StudioWindow() override;
+
+    // False, after telling the user why, when the picture cannot be shown.
+    bool OpenPicture(const QString& path);
+    StudioDocument& Document() { return m_doc; }
+    CanvasView& Canvas() { return *m_canvas; }
+    QTreeWidget& List() { return *m_list; }
+    QLineEdit& LinkEdit() { return *m_link; }
+    QLabel& LinkBytes() { return *m_linkBytes; }
+    QUndoView& History() { return *m_history; }
+    QAction* Action(const QString& name) const;
+
+    // Test seams: what the user answers to "save changes?" and what they are told.
+    enum class Answer { save, discard, cancel };
+    std::function<Answer()> askToSave;
+    std::function<void(const QString& text)> tell;
+
+   protected:
+    void closeEvent(QCloseEvent* e) override;
+
+   private:
+    void BuildActions();
+    void BuildMenus();
+    void RefreshList();
+    void ShowSelection(int id);
+    void ShowLinkBytes();
+    void CommitLink();
+    bool Save();
+    bool MaybeSave();
+    void ChooseAndOpen();
+    void ImportMap();
+    void Export();
+    void ShowPointer(std::optional<CPoint> pixel);
+    void UpdateTitle();
+    QAction* Add(const QString& name, const QString& text, const QList<QKeySequence>& keys,
+                 const QString& tip);
+
+    StudioDocument m_doc;
+    QString m_picturePath;
+    CanvasView* m_canvas = nullptr;
+    QTreeWidget* m_list = nullptr;
+    QLineEdit* m_link = nullptr;
+    QLabel* m_linkBytes = nullptr;
+    QUndoView* m_history = nullptr;
+    QLabel* m_coordinates = nullptr;
+    QLabel* m_testLink = nullptr;
+    std::map<QString, QAction*> m_actions;
+    bool m_filling = false;
+};

@@ -1,0 +1,140 @@
+// An image map in, through the document's history, and out again through
+// hotspot-export's writers.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <cmath>
+
+#include "hotspot-export/writers.h"
+#include "hotspot-studio/html_map_import.h"
+#include "hotspot-studio/studio_export.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Points = std::vector<CPoint>;
+
+std::string Written(const std::function<void(HotspotWriter&)>& areas) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    auto writer = MakeHtmlWriter(buffer);
+    writer->BeginPicture("pic.bmp", {});
+    areas(*writer);
+    writer->EndPicture();
+    writer->Finish();
+    return buffer.data().toStdString();
+}
+
+std::string Exported(const StudioDocument& doc, ExportFormat format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(ExportPictureHotspots(doc, format, buffer));
+    return buffer.data().toStdString();
+}
+
+Hotspot Spot(std::uint32_t index, HotspotShape shape, std::vector<std::int32_t> coords, std::string link,
+             bool script = false) {
+    return {index, shape, std::move(coords), std::move(link), script};
+}
+
+struct HtmlMapTest : testing::Test {
+    TempFolder folder;
+    StudioDocument doc;
+    void SetUp() override { doc.Open(folder.Path() / "pic.bmp"); }
+};
+
+TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
+    // Rectangles and polygons as hotspot-export writes them, a circle and a
+    // default area as a page may hold them.
+    const std::string page = R"html(<html><body><img src="pic.bmp" usemap="#pic.bmp">
+<map name="pic.bmp">
+    <area shape="rect" coords="10,10,50,40" href="one.html" alt="one.html"/>
+    <AREA SHAPE=poly COORDS="60,5, 84,77, 22,33" HREF='a&amp;b.html?x=&lt;1&gt;' alt="">
+    <area shape="circle" coords="100,100,20" href="round.html">
+    <area shape="default" href="elsewhere.html">
+    <area shape="rect" coords="0,0,5,5" nohref="nohref" alt="javascript:alert(1)"/>
+</map></body></html>)html";
+    const ImportedMap map = ImportHtmlMap(page, "pic.bmp");
+    ASSERT_EQ(map.areas.size(), 4u);
+    ASSERT_EQ(map.notes.size(), 1u);
+    EXPECT_NE(map.notes[0].find("default"), std::string::npos) << map.notes[0];
+    const Points circle = map.areas[2].points;
+    ASSERT_GE(circle.size(), 8u);
+    ASSERT_LE(circle.size(), 100u);
+    for (CPoint p : circle) EXPECT_NEAR(std::hypot(p.x - 100, p.y - 100), 20.0, 0.75) << p.x << "," << p.y;
+
+    std::vector<std::string> notes;
+    ASSERT_EQ(doc.ImportAreas(map.areas, &notes), 4);
+    EXPECT_TRUE(notes.empty());
+    std::vector<std::int32_t> circleCoords;
+    for (CPoint p : circle) circleCoords.insert(circleCoords.end(), {p.x, p.y});
+    const std::string expected = Written([&](HotspotWriter& w) {
+        w.Area(Spot(0, HotspotShape::rect, {10, 10, 50, 40}, "one.html"));
+        w.Area(Spot(1, HotspotShape::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
+        w.Area(Spot(2, HotspotShape::poly, circleCoords, "round.html"));
+        w.Area(Spot(3, HotspotShape::rect, {0, 0, 5, 5}, "javascript:alert(1)", true));
+    });
+    const std::string once = Exported(doc, ExportFormat::html);
+    EXPECT_EQ(once, expected);
+
+    // What the studio wrote, imported into a fresh picture, writes the same.
+    StudioDocument again;
+    TempFolder other;
+    again.Open(other.Path() / "pic.bmp");
+    ASSERT_EQ(again.ImportAreas(ImportHtmlMap(once).areas, nullptr), 4);
+    EXPECT_EQ(Exported(again, ExportFormat::html), once);
+}
+
+TEST_F(HtmlMapTest, AnImportIsOneStepOfTheHistory) {
+    const ImportedMap map = ImportHtmlMap(
+        R"(<map name="m"><area shape="rect" coords="1,1,9,9" href="a"><area shape="circ" coords="5,5,3"></map>)");
+    ASSERT_EQ(doc.ImportAreas(map.areas, nullptr), 2);
+    EXPECT_EQ(doc.Hotspots().size(), 2u);
+    EXPECT_EQ(doc.UndoStack().count(), 1);
+    doc.UndoStack().undo();
+    EXPECT_TRUE(doc.Hotspots().empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(HtmlMapImport, AreasTheRecordsCannotHoldAreLeftOutWithANote) {
+    std::string big = R"(<map><area shape="poly" coords=")";
+    for (int i = 0; i < 101; ++i) big += std::to_string(i) + "," + std::to_string(i % 7) + ",";
+    big +=
+        R"("><area shape="rect" coords="5,5,5,9"><area shape="star" coords="1,2,3"><area shape="poly" coords="1,2,3,4"></map>)";
+    const ImportedMap map = ImportHtmlMap(big);
+    EXPECT_TRUE(map.areas.empty());
+    ASSERT_EQ(map.notes.size(), 4u);
+    EXPECT_NE(map.notes[0].find("101 points"), std::string::npos) << map.notes[0];
+    EXPECT_NE(ImportHtmlMap("<p>no map</p>").notes.at(0).find("no <map>"), std::string::npos);
+}
+
+TEST(HtmlMapImport, TheNamedMapIsTakenWhenThereAreSeveral) {
+    const std::string page = R"(<map name="a"><area coords="1,1,2,2" href="first"></map>
+<!-- <map name="b"><area coords="0,0,1,1" href="commented"></map> -->
+<map name="b"><area coords="3,3,4,4" href="second"></map>)";
+    ASSERT_EQ(ImportHtmlMap(page, "b").areas.size(), 1u);
+    EXPECT_EQ(ImportHtmlMap(page, "b").areas[0].link, "second");
+    EXPECT_EQ(ImportHtmlMap(page, "c").areas.at(0).link, "first");
+}
+
+TEST(HtmlMapImport, CirclesOfAnySizeKeepToTheLimit) {
+    for (int r : {1, 3, 20, 200, 5000}) {
+        const Points p = CirclePolygon(0, 0, r);
+        EXPECT_GE(p.size(), 3u) << r;
+        EXPECT_LE(p.size(), 100u) << r;
+    }
+}
+
+TEST_F(HtmlMapTest, JsonAndSvgComeFromTheExportsWriters) {
+    doc.AddRectangle({50, 40, 10, 10}, "r.html");
+    const std::string json = Exported(doc, ExportFormat::json);
+    EXPECT_NE(json.find(R"({"index": 0, "shape": "rect", "coords": [10, 10, 50, 40], "link": "r.html"})"),
+              std::string::npos)
+        << json;
+    const std::string svg = Exported(doc, ExportFormat::svg);
+    EXPECT_NE(svg.find(R"(<rect x="10" y="10" width="40" height="30")"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(R"(width="50" height="40" viewBox="0 0 50 40")"), std::string::npos)
+        << "no picture file: the hotspots' extent";
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The studio's document against files the editors' own documents write
+// and read: what a save writes, byte for byte, what undo takes back, and the
+// hold on the files.
+#include "hotspot-studio/studio_document.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "editor_docs.h"
+#include "suite/hotspots/record_file.h"
+#include "tests/support/hotspot_hit_table.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Points = std::vector<CPoint>;
+constexpr unsigned kRect = 272;
+constexpr unsigned kPoly = 1060;
+
+struct StudioDocumentTest : testing::Test {
+    TempFolder folder;
+    StudioDocument doc;
+
+    Bytes FileBytes(const std::string& name) const {
+        std::ifstream in(folder.Path() / name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static Bytes Record(const Bytes& file, unsigned size, unsigned n) {
+        return Bytes(file.begin() + n * size, file.begin() + (n + 1) * size);
+    }
+    void OpenPicture() { doc.Open(folder.Path() / "pic.bmp"); }
+    int IdOfRecord(HotspotKind kind, std::uint32_t n) const {
+        for (const auto& h : doc.Hotspots())
+            if (h.kind == kind && h.record == n) return h.id;
+        return 0;
+    }
+    void Save() {
+        std::string error;
+        ASSERT_TRUE(doc.Save(&error)) << error;
+    }
+    static void PutInt32(Bytes& b, std::size_t at, std::int32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
+    }
+};
+
+// Records of the picture, of another one, and a free one, as quorlin2 leaves them.
+void WriteRectFile(TempFolder& folder) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "one.html");
+    editors::Quorlin2Save("other.bmp", {1, 2, 3, 4}, "other.html");
+    editors::Quorlin2Save("pic.bmp", {60, 5, 80, 30}, "two.html");
+    editors::Quorlin2Save("pic.bmp", {0, 0, 5, 5}, "three.html");
+    // Record 3 made free, as an external tool may leave it.
+    std::fstream f(folder.Path() / "IMAGLINK.DAT", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(3 * kRect);
+    f.put('\0');
+}
+
+TEST_F(StudioDocumentTest, RectanglesMovedDeletedAndNewAreWhatQuorlin2ReadsBack) {
+    WriteRectFile(folder);
+    const Bytes before = FileBytes("IMAGLINK.DAT");
+    OpenPicture();
+    ASSERT_EQ(doc.Hotspots().size(), 2u) << "the other picture's and the free record are not this picture's";
+    ASSERT_TRUE(doc.Move(IdOfRecord(HotspotKind::rect, 0), 5, -3));
+    ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::rect, 2)));
+    ASSERT_NE(doc.AddRectangle({70, 60, 20, 50}, "new.html"), 0);
+    ASSERT_NE(doc.AddRectangle({1, 1, 9, 9}, "newer.html"), 0);
+    Save();
+    doc.Close();
+
+    const Bytes after = FileBytes("IMAGLINK.DAT");
+    ASSERT_EQ(after.size(), 5 * kRect) << "one into the free record, one appended";
+    Bytes moved = Record(before, kRect, 0);
+    PutInt32(moved, 256, 15);
+    PutInt32(moved, 260, 7);
+    PutInt32(moved, 264, 55);
+    PutInt32(moved, 268, 37);
+    EXPECT_EQ(Record(after, kRect, 0), moved) << "only the rectangle's bytes change";
+    EXPECT_EQ(Record(after, kRect, 1), Record(before, kRect, 1));
+    Bytes deleted = Record(before, kRect, 2);
+    std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, deleted.begin());
+    EXPECT_EQ(Record(after, kRect, 2), deleted);
+
+    const struct {
+        std::uint32_t n;
+        std::string picture, link;
+        CRect rect;
+    } rows[] = {
+        {0, "pic.bmp", "one.html", {15, 7, 55, 37}},
+        {1, "other.bmp", "other.html", {1, 2, 3, 4}},
+        {3, "pic.bmp", "new.html", {20, 50, 70, 60}},
+        {4, "pic.bmp", "newer.html", {1, 1, 9, 9}},
+    };
+    for (const auto& row : rows) {
+        const editors::Saved s = editors::Quorlin2Load(row.n);
+        EXPECT_EQ(s.picture, row.picture) << row.n;
+        EXPECT_EQ(s.link, row.link) << row.n;
+        EXPECT_EQ(s.rect, row.rect) << row.n;
+    }
+}
+
+TEST_F(StudioDocumentTest, PolygonVertexEditsAndNewOnesAreWhatQuorlin4ReadsBack) {
+    const Points square = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+    editors::Quorlin4Save("pic.bmp", square, "square.html");
+    editors::Quorlin4Save("other.bmp", square, "other.html");
+    editors::Quorlin4Save("pic.bmp", hit_table::kStar, "star.html");
+    const Bytes before = FileBytes("POLYHOTS.DAT");
+    OpenPicture();
+    ASSERT_EQ(doc.Hotspots().size(), 2u);
+    const int squareId = IdOfRecord(HotspotKind::poly, 0);
+    ASSERT_TRUE(doc.MoveVertex(squareId, 2, {70, 55}));
+    ASSERT_TRUE(doc.InsertVertex(squareId, 1, {35, 0}));
+    ASSERT_TRUE(doc.DeleteVertex(squareId, 4));
+    ASSERT_TRUE(doc.SetLink(squareId, "kite.html"));
+    ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::poly, 2)));
+    const Points triangle = {{0, 0}, {9, 0}, {0, 9}};
+    ASSERT_NE(doc.AddPolygon(triangle, "tri.html"), 0);
+    Save();
+    doc.Close();
+
+    const Bytes after = FileBytes("POLYHOTS.DAT");
+    ASSERT_EQ(after.size(), 4 * kPoly);
+    EXPECT_EQ(Record(after, kPoly, 1), Record(before, kPoly, 1));
+    Bytes deleted = Record(before, kPoly, 2);
+    std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, deleted.begin());
+    EXPECT_EQ(Record(after, kPoly, 2), deleted);
+
+    const editors::Saved kite = editors::Quorlin4Load(0);
+    EXPECT_EQ(kite.picture, "pic.bmp");
+    EXPECT_EQ(kite.link, "kite.html");
+    EXPECT_EQ(kite.points, (Points{{10, 10}, {35, 0}, {60, 10}, {70, 55}}));
+    const editors::Saved tri = editors::Quorlin4Load(3);
+    EXPECT_EQ(tri.picture, "pic.bmp");
+    EXPECT_EQ(tri.link, "tri.html");
+    EXPECT_EQ(tri.points, triangle);
+}
+
+// Each kind of change, on a picture whose files the editors wrote.
+struct Edit {
+    const char* name;
+    bool inPlace;
+    bool (*apply)(StudioDocument&, int rectId, int polyId);
+};
+const Edit kEdits[] = {
+    {"add rectangle", false,
+     [](StudioDocument& d, int, int) {
+         return d.AddRectangle({1, 2, 30, 40}) != 0;
+     }},
+    {"add polygon", false,
+     [](StudioDocument& d, int, int) {
+         return d.AddPolygon({{0, 0}, {5, 0}, {0, 5}}) != 0;
+     }},
+    {"move rectangle", true, [](StudioDocument& d, int r, int) { return d.Move(r, -4, 9); }},
+    {"move polygon", true, [](StudioDocument& d, int, int p) { return d.Move(p, 3, 3); }},
+    {"resize", true,
+     [](StudioDocument& d, int r, int) {
+         return d.SetRect(r, {10, 10, 90, 45});
+     }},
+    {"move vertex", true,
+     [](StudioDocument& d, int, int p) {
+         return d.MoveVertex(p, 0, {1, 1});
+     }},
+    {"insert vertex", true,
+     [](StudioDocument& d, int, int p) {
+         return d.InsertVertex(p, 4, {5, 30});
+     }},
+    {"delete vertex", true, [](StudioDocument& d, int, int p) { return d.DeleteVertex(p, 3); }},
+    {"delete rectangle", true, [](StudioDocument& d, int r, int) { return d.Delete(r); }},
+    {"delete polygon", true, [](StudioDocument& d, int, int p) { return d.Delete(p); }},
+    {"link text", true, [](StudioDocument& d, int r, int) { return d.SetLink(r, "changed.html"); }},
+};
+
+TEST_F(StudioDocumentTest, UndoOfEveryEditKindGivesBackTheOpenedFilesBytes) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
+    editors::Quorlin2Save("other.bmp", {1, 2, 3, 4}, "o.html");
+    editors::Quorlin4Save("pic.bmp", {{10, 10}, {60, 10}, {60, 50}, {10, 50}}, "p.html");
+    const Bytes rects = FileBytes("IMAGLINK.DAT"), polys = FileBytes("POLYHOTS.DAT");
+    for (const Edit& edit : kEdits) {
+        SCOPED_TRACE(edit.name);
+        OpenPicture();
+        const int r = IdOfRecord(HotspotKind::rect, 0), p = IdOfRecord(HotspotKind::poly, 0);
+        ASSERT_TRUE(edit.apply(doc, r, p));
+        EXPECT_TRUE(doc.IsModified());
+        doc.UndoStack().undo();
+        EXPECT_FALSE(doc.IsModified());
+        Save();
+        EXPECT_EQ(FileBytes("IMAGLINK.DAT"), rects);
+        EXPECT_EQ(FileBytes("POLYHOTS.DAT"), polys);
+        if (edit.inPlace) {
+            // Saved, then taken back and saved again: the record is as it was.
+            doc.UndoStack().redo();
+            Save();
+            EXPECT_TRUE(FileBytes("IMAGLINK.DAT") != rects || FileBytes("POLYHOTS.DAT") != polys);
+            doc.UndoStack().undo();
+            Save();
+            EXPECT_EQ(FileBytes("IMAGLINK.DAT"), rects);
+            EXPECT_EQ(FileBytes("POLYHOTS.DAT"), polys);
+        }
+        doc.Close();
+    }
+}
+
+TEST_F(StudioDocumentTest, ANewHotspotSavedThenUndoneLeavesADeletedRecordAndRedoBringsItBack) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
+    OpenPicture();
+    ASSERT_NE(doc.AddRectangle({1, 2, 30, 40}, "n.html"), 0);
+    Save();
+    const Bytes saved = FileBytes("IMAGLINK.DAT");
+    doc.UndoStack().undo();
+    Save();
+    Bytes file = FileBytes("IMAGLINK.DAT");
+    ASSERT_EQ(file.size(), 2 * kRect);
+    EXPECT_TRUE(std::equal(kDeletionMark, kDeletionMark + kDeletionMarkSize, file.begin() + kRect));
+    doc.UndoStack().redo();
+    Save();
+    EXPECT_EQ(FileBytes("IMAGLINK.DAT"), saved) << "its own record again, not a new one";
+}
+
+TEST_F(StudioDocumentTest, AFileAnEditorHoldsIsShownReadOnlyAndNeverWritten) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
+    editors::Quorlin4Save("pic.bmp", {{10, 10}, {60, 10}, {60, 50}}, "p.html");
+    const Bytes rects = FileBytes("IMAGLINK.DAT");
+    // The hold quorlin2's document takes.
+    HotspotRecordFile editor(kRect);
+    ASSERT_TRUE(editor.Open("IMAGLINK.DAT", nullptr));
+    OpenPicture();
+    EXPECT_TRUE(doc.IsReadOnly(HotspotKind::rect));
+    EXPECT_FALSE(doc.IsReadOnly(HotspotKind::poly));
+    ASSERT_EQ(doc.Notes().size(), 1u);
+    EXPECT_NE(doc.Notes()[0].find("IMAGLINK.DAT is in use"), std::string::npos) << doc.Notes()[0];
+    ASSERT_EQ(doc.Hotspots().size(), 2u) << "read all the same";
+    const int r = IdOfRecord(HotspotKind::rect, 0);
+    EXPECT_EQ(doc.Find(r)->Link(), "r.html");
+    EXPECT_FALSE(doc.Move(r, 1, 1));
+    EXPECT_FALSE(doc.Delete(r));
+    EXPECT_EQ(doc.AddRectangle({0, 0, 9, 9}), 0);
+    EXPECT_TRUE(doc.Move(IdOfRecord(HotspotKind::poly, 0), 1, 1));
+    Save();
+    EXPECT_EQ(FileBytes("IMAGLINK.DAT"), rects);
+}
+
+TEST_F(StudioDocumentTest, WhileTheStudioHoldsTheFilesTheEditorsFindThemInUse) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
+    editors::Quorlin4Save("pic.bmp", {{10, 10}, {60, 10}, {60, 50}}, "p.html");
+    OpenPicture();
+    for (auto [name, size] : {std::pair{"IMAGLINK.DAT", kRect}, std::pair{"POLYHOTS.DAT", kPoly}}) {
+        HotspotRecordFile editor(size);
+        CFileException error;
+        EXPECT_FALSE(editor.Open(name, &error)) << name;
+        EXPECT_EQ(error.m_cause, CFileException::sharingViolation) << name;
+    }
+    doc.Close();
+    HotspotRecordFile editor(kRect);
+    EXPECT_TRUE(editor.Open("IMAGLINK.DAT", nullptr)) << "closing lets go";
+}
+
+TEST_F(StudioDocumentTest, MissingFilesAreCreatedOnlyByASaveThatNeedsThem) {
+    OpenPicture();
+    EXPECT_TRUE(doc.Hotspots().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "IMAGLINK.DAT"));
+    ASSERT_NE(doc.AddPolygon({{0, 0}, {5, 0}, {0, 5}}, "p.html"), 0);
+    Save();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "IMAGLINK.DAT"));
+    EXPECT_EQ(FileBytes("POLYHOTS.DAT").size(), kPoly);
+}
+
+TEST_F(StudioDocumentTest, LinkTextsAreCutToWhatARecordHolds) {
+    OpenPicture();
+    const int id = doc.AddRectangle({0, 0, 9, 9});
+    ASSERT_TRUE(doc.SetLink(id, std::string(200, 'a')));
+    EXPECT_EQ(doc.Find(id)->Link(), std::string(127, 'a'));
+    // A two-byte character that would end at byte 128 is left out whole.
+    ASSERT_TRUE(doc.SetLink(id, std::string(126, 'b') + "\xC3\xA9"));
+    EXPECT_EQ(doc.Find(id)->Link(), std::string(126, 'b'));
+    EXPECT_FALSE(doc.SetLink(id, std::string(126, 'b'))) << "no change, no command";
+}
+
+TEST_F(StudioDocumentTest, RefusedChangesPushNothing) {
+    OpenPicture();
+    const int poly = doc.AddPolygon({{0, 0}, {5, 0}, {0, 5}});
+    const int count = doc.UndoStack().count();
+    EXPECT_FALSE(doc.DeleteVertex(poly, 0)) << "three points at least";
+    EXPECT_EQ(doc.AddRectangle({5, 5, 5, 20}), 0) << "no width";
+    EXPECT_EQ(doc.AddPolygon({{0, 0}, {5, 0}}), 0);
+    EXPECT_EQ(doc.AddPolygon(Points(101, CPoint{1, 1})), 0);
+    EXPECT_FALSE(doc.Move(poly, 0, 0));
+    EXPECT_FALSE(doc.MoveVertex(poly, 3, {1, 1}));
+    EXPECT_EQ(doc.UndoStack().count(), count);
+}
+
+TEST_F(StudioDocumentTest, HitTestIsTheEditorsOwnOnTheSharedRows) {
+    OpenPicture();
+    const int rect = doc.AddRectangle(hit_table::kRect);
+    for (const auto& row : hit_table::kRectRows)
+        EXPECT_EQ(doc.HitTest(row.p) == rect, row.hit) << row.p.x << "," << row.p.y;
+    doc.Delete(rect);
+    const int star = doc.AddPolygon(hit_table::kStar);
+    for (const auto& row : hit_table::kStarRows)
+        EXPECT_EQ(doc.HitTest(row.p) == star, row.hit) << row.p.x << "," << row.p.y;
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The window as a user drives it, through real mouse and key events on the
+// real widgets.
+#include "hotspot-studio/studio_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "editor_docs.h"
+#include "hotspot-studio/picture_loader.h"
+#include "tests/support/bmp_writer.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Points = std::vector<CPoint>;
+
+std::uint32_t Rgb(int x, int y) {
+    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
+}
+
+struct StudioWindowTest : testing::Test {
+    TempFolder folder;
+    std::unique_ptr<StudioWindow> window;
+    std::vector<QString> told;
+
+    void SetUp() override {
+        bmp_test::BmpSpec spec;
+        spec.width = 200;
+        spec.height = 150;
+        spec.bitsPerPixel = 24;
+        spec.bits = bmp_test::PackRows(200, 150, 24, false, Rgb);
+        folder.Write("pic.bmp", bmp_test::WriteBmp(spec));
+        editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "rect.html");
+        editors::Quorlin4Save("pic.bmp", {{100, 20}, {150, 20}, {150, 80}, {100, 80}}, "square.html");
+        window = std::make_unique<StudioWindow>();
+        window->tell = [this](const QString& text) { told.push_back(text); };
+        window->resize(900, 600);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(window->OpenPicture(QString::fromStdString((folder.Path() / "pic.bmp").string())));
+        window->Canvas().SetZoom(1);
+        window->Canvas().setFocus();
+    }
+    QWidget* Viewport() { return window->Canvas().viewport(); }
+    QPoint At(double x, double y) { return window->Canvas().mapFromScene(QPointF(x, y)); }
+    void Press(double x, double y, Qt::KeyboardModifiers m = {}) {
+        QTest::mousePress(Viewport(), Qt::LeftButton, m, At(x, y));
+    }
+    void MoveTo(double x, double y) { QTest::mouseMove(Viewport(), At(x, y)); }
+    void Release(double x, double y) { QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, At(x, y)); }
+    void Drag(CPoint from, CPoint to) {
+        Press(from.x, from.y);
+        MoveTo((from.x + to.x) / 2.0, (from.y + to.y) / 2.0);
+        MoveTo(to.x, to.y);
+        Release(to.x, to.y);
+    }
+    void Key(int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&window->Canvas(), Qt::Key(key), m); }
+    void Shortcut(const QKeySequence& keys) { QTest::keySequence(window.get(), keys); }
+    const StudioHotspot& Last() { return window->Document().Hotspots().back(); }
+    StudioDocument& Doc() { return window->Document(); }
+};
+
+TEST_F(StudioWindowTest, EveryHotspotIsListedWithTitleLinkShapeAndRecord) {
+    QTreeWidget& list = window->List();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    const QStringList first = {list.topLevelItem(0)->text(0), list.topLevelItem(0)->text(1),
+                               list.topLevelItem(0)->text(2), list.topLevelItem(0)->text(3)};
+    EXPECT_EQ(first, (QStringList{"pic.bmp", "rect.html", "rectangle", "0"}));
+    EXPECT_EQ(list.topLevelItem(1)->text(2), "polygon, 4 points");
+    list.setCurrentItem(list.topLevelItem(1));
+    EXPECT_EQ(window->Canvas().Selected(), Doc().Hotspots()[1].id);
+    EXPECT_EQ(window->LinkEdit().text(), "square.html");
+}
+
+TEST_F(StudioWindowTest, TheBmpIsShownWithTheDibLibrarysPixels) {
+    CFile file((folder.Path() / "pic.bmp").string(), CFile::modeRead);
+    std::string error;
+    const QImage image = LoadPicture((folder.Path() / "pic.bmp").string(), &error);
+    ASSERT_EQ(image.size(), QSize(200, 150)) << error;
+    for (CPoint p : {CPoint{0, 0}, CPoint{199, 0}, CPoint{37, 101}, CPoint{199, 149}})
+        EXPECT_EQ(image.pixel(p.x, p.y), 0xFF000000u | Rgb(p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(StudioWindowTest, ARectangleIsDrawnMovedNudgedDeletedAndAllOfItUndone) {
+    window->Action("rectangle")->trigger();
+    Drag({60, 90}, {20, 120});
+    ASSERT_EQ(Doc().Hotspots().size(), 3u);
+    EXPECT_EQ(Last().Rect(), (CRect{20, 90, 60, 120}));
+    EXPECT_EQ(window->Canvas().Selected(), Last().id);
+    window->Action("select")->trigger();
+    Drag({30, 100}, {35, 104});
+    EXPECT_EQ(Last().Rect(), (CRect{25, 94, 65, 124}));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Last().Rect(), (CRect{26, 84, 66, 114}));
+    // The bottom-right handle.
+    Drag({66, 114}, {80, 130});
+    EXPECT_EQ(Last().Rect(), (CRect{26, 84, 80, 130}));
+    Shortcut(QKeySequence::Delete);
+    EXPECT_EQ(Doc().Hotspots().size(), 2u);
+    EXPECT_EQ(Doc().UndoStack().count(), 6);
+    for (int i = 0; i < 6; ++i) Shortcut(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(Doc().Hotspots().size(), 2u);
+    EXPECT_FALSE(Doc().IsModified());
+    Shortcut(QKeySequence("Ctrl+Y"));
+    Shortcut(QKeySequence("Ctrl+Shift+Z"));
+    EXPECT_EQ(Last().Rect(), (CRect{25, 94, 65, 124}));
+    EXPECT_EQ(window->List().topLevelItemCount(), 3);
+    EXPECT_EQ(window->List().topLevelItem(2)->text(3), "new");
+}
+
+TEST_F(StudioWindowTest, APolygonByClicksWithBackspaceAndEnterAndOneClosedOnItsFirstPoint) {
+    window->Action("polygon")->trigger();
+    for (CPoint p : Points{{10, 60}, {60, 60}, {90, 90}, {40, 100}}) {
+        Press(p.x, p.y);
+        Release(p.x, p.y);
+    }
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Doc().Hotspots().size(), 3u);
+    EXPECT_EQ(Last().Points(), (Points{{10, 60}, {60, 60}, {90, 90}}));
+    for (CPoint p : Points{{5, 5}, {8, 5}, {8, 8}}) {
+        Press(p.x, p.y);
+        Release(p.x, p.y);
+    }
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(window->Canvas().Draft().empty());
+    for (CPoint p : Points{{160, 100}, {190, 100}, {190, 140}, {160, 100}}) {
+        Press(p.x, p.y);
+        Release(p.x, p.y);
+    }
+    ASSERT_EQ(Doc().Hotspots().size(), 4u);
+    EXPECT_EQ(Last().Points(), (Points{{160, 100}, {190, 100}, {190, 140}}));
+}
+
+TEST_F(StudioWindowTest, PolygonVerticesAreDraggedInsertedOnAnEdgeAndDeleted) {
+    window->List().setCurrentItem(window->List().topLevelItem(1));
+    const int id = Doc().Hotspots()[1].id;
+    Drag({150, 80}, {160, 90});
+    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {150, 20}, {160, 90}, {100, 80}}));
+    Drag({125, 20}, {125, 10});
+    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {125, 10}, {150, 20}, {160, 90}, {100, 80}}));
+    Press(160, 90, Qt::ControlModifier);
+    Release(160, 90);
+    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {125, 10}, {150, 20}, {100, 80}}));
+}
+
+TEST_F(StudioWindowTest, TheLinkIsEditedInPlaceWithinItsByteLimit) {
+    window->List().setCurrentItem(window->List().topLevelItem(0));
+    Shortcut(QKeySequence(Qt::Key_F2));
+    QLineEdit& edit = window->LinkEdit();
+    ASSERT_TRUE(edit.hasFocus());
+    QTest::keyClicks(&edit, QString(130, 'x'));
+    EXPECT_EQ(edit.text(), QString(127, 'x'));
+    EXPECT_EQ(window->LinkBytes().text(), "127 of 127 bytes");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(Doc().Hotspots()[0].Link(), std::string(127, 'x'));
+    EXPECT_EQ(window->List().topLevelItem(0)->text(1), QString(127, 'x'));
+}
+
+TEST_F(StudioWindowTest, ZoomGoesByStepsToThirtyTwoAndBackToOneToOne) {
+    for (int i = 0; i < 20; ++i) Shortcut(QKeySequence::ZoomIn);
+    EXPECT_DOUBLE_EQ(window->Canvas().Zoom(), CanvasView::kMaxZoom);
+    Shortcut(QKeySequence::ZoomOut);
+    EXPECT_LT(window->Canvas().Zoom(), CanvasView::kMaxZoom);
+    Shortcut(QKeySequence("Ctrl+0"));
+    EXPECT_DOUBLE_EQ(window->Canvas().Zoom(), 1.0);
+    // Ctrl+wheel keeps the pixel under the cursor where it was.
+    const QPoint cursor = At(100, 75);
+    QWheelEvent wheel(cursor, Viewport()->mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Viewport(), &wheel);
+    EXPECT_GT(window->Canvas().Zoom(), 1.0);
+    const QPointF under = window->Canvas().mapToScene(cursor);
+    EXPECT_NEAR(under.x(), 100, 1.0);
+    EXPECT_NEAR(under.y(), 75, 1.0);
+}
+
+TEST_F(StudioWindowTest, TestModeShowsTheLinkOfTheHotspotUnderThePointerAndCoordinatesArePicturePixels) {
+    window->Action("test")->trigger();
+    MoveTo(120.5, 50.5);
+    const auto labels = window->statusBar()->findChildren<QLabel*>();
+    auto shows = [&](const QString& text) {
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text().contains(text); });
+    };
+    EXPECT_TRUE(shows("Link: square.html"));
+    // At 4x a screen pixel is a quarter of a picture pixel: the middle of one is exact enough.
+    window->Canvas().SetZoom(4);
+    window->Canvas().centerOn(120, 50);
+    // The scroll bars come with the zoom, on the next turn of the event loop.
+    QApplication::processEvents();
+    window->Canvas().centerOn(120, 50);
+    MoveTo(120.5, 50.5);
+    EXPECT_TRUE(shows("120, 50 px  400%"));
+    window->Canvas().SetZoom(1);
+    MoveTo(50.5, 20.5);
+    EXPECT_FALSE(shows("Link: rect.html")) << "the right edge is out, as in quorlin2";
+    MoveTo(10.5, 10.5);
+    EXPECT_TRUE(shows("Link: rect.html"));
+}
+
+TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
+    Doc().Move(Doc().Hotspots()[0].id, 1, 1);
+    int asked = 0;
+    window->askToSave = [&] {
+        ++asked;
+        return StudioWindow::Answer::cancel;
+    };
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(asked, 1);
+    window->askToSave = [&] {
+        ++asked;
+        return StudioWindow::Answer::save;
+    };
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked, 2);
+    window.reset();
+    EXPECT_EQ(editors::Quorlin2Load(0).rect, (CRect{11, 11, 51, 41}));
+}
+
+}  // namespace
