@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kDefaultPixelSize = 13;
+constexpr std::size_t kMostAdvancesKept = 4096;
 
 // Metrics depend on the device's resolution; text is drawn on images, so
 // measure on one.
@@ -90,6 +91,15 @@ QFont QFontFor(const FontRequest& r) {
 }  // namespace
 
 CFont::Impl::Impl(const QFont& f) : font(f), metrics(f, MeasuringDevice()) {}
+
+int CFont::Impl::Advance(const QString& s) const {
+    if (auto it = m_advances.find(s); it != m_advances.end()) return it->second;
+    // Bounded: a program that draws ever new strings does not grow it forever.
+    if (m_advances.size() >= kMostAdvancesKept) m_advances.clear();
+    const int advance = metrics.horizontalAdvance(s);
+    m_advances.emplace(s, advance);
+    return advance;
+}
 
 CFont::CFont() = default;
 CFont::~CFont() = default;
