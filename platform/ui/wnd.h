@@ -131,6 +131,9 @@ class CWnd {
     // each surface once, not once and again at the new size.
     Surface& ClientSurface();
     const Surface& ClientSurface() const;
+    // Whether the pixels exist yet; until then every one is BlankPixel().
+    bool HasClientSurface() const { return m_surfaceMade; }
+    Pixel BlankPixel() const { return m_unmadeFill; }
     void SetIcon(const IconResource* icon);
 
     // Called by the platform.
