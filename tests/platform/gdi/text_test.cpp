@@ -120,6 +120,29 @@ TEST(Text, HeightsFollowTheCellAndCharacterRules) {
     }
 }
 
+// A cell height gives the largest pixel size whose cell fits: one pixel
+// larger, as a character height, no longer fits.
+TEST(Text, ACellHeightGivesTheLargestSizeThatFits) {
+    auto metricsOf = [](int height, int family) {
+        CFont font;
+        font.CreateFont(height, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, family, "");
+        Surface s(1, 1);
+        CDC dc(&s, s.Bounds());
+        dc.SelectObject(&font);
+        TEXTMETRIC tm;
+        dc.GetTextMetrics(&tm);
+        return tm;
+    };
+    for (int family : {FF_SWISS, FF_ROMAN, FF_MODERN})
+        for (int cell = 4; cell <= 96; cell += cell < 30 ? 1 : 7) {
+            const TEXTMETRIC tm = metricsOf(cell, family);
+            const int size = tm.tmHeight - tm.tmInternalLeading;
+            EXPECT_LE(tm.tmHeight, cell) << "family " << family << " cell " << cell;
+            EXPECT_GT(metricsOf(-(size + 1), family).tmHeight, cell)
+                << "family " << family << " cell " << cell;
+        }
+}
+
 TEST(Text, SystemFontAndWeight) {
     Surface s(200, 30);
     CDC dc(&s, s.Bounds());
