@@ -4,9 +4,11 @@
 // its picture).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/scratch_folder.h"
 #include "programs/morvist/morvist_dlg.h"
@@ -61,8 +63,8 @@ void BM_DissolveStep(benchmark::State& state) {
     CMorvistDlg dlg;
     int step = 1;
     bool stepFirst = false;
-    double stepTotal = 0;
     double copyTotal = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         stepFirst = !stepFirst;
         double stepTime = 0;
@@ -75,14 +77,16 @@ void BM_DissolveStep(benchmark::State& state) {
             stepTime = Seconds([&] { DissolveStep(s, dlg, step); });
         }
         step = step % 7 + 1;
-        stepTotal += stepTime;
         copyTotal += copyTime;
+        if (copyTime > 0) ratios.push_back(stepTime / copyTime);
         state.SetIterationTime(stepTime);
     }
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
     const double n = static_cast<double>(state.iterations());
     state.counters["copy_ms"] = benchmark::Counter(1000 * copyTotal / n);
-    state.counters["ratio"] = benchmark::Counter(copyTotal > 0 ? stepTotal / copyTotal : 0);
+    // The median pair: a pair that another process interrupted does not move it.
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = benchmark::Counter(ratios.empty() ? 0 : ratios[ratios.size() / 2]);
 }
 
 void BM_AnimationTick(benchmark::State& state) {
