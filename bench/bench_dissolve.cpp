@@ -1,9 +1,14 @@
 // One dissolve step on a full-HD client (the step's brush and the masked
-// copy) beside a plain copy of the same size, the floor; and one tick of
-// the frame animation (a 126 x 133 frame drawn from its picture).
+// copy) beside a plain copy of the same size, the floor, in alternating
+// pairs; and one tick of the frame animation (a 126 x 133 frame drawn from
+// its picture).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/scratch_folder.h"
 #include "programs/morvist/morvist_dlg.h"
@@ -29,28 +34,59 @@ struct Screens {
     }
 };
 
+// One step with the dissolve's brush and masked copy.
+void DissolveStep(Screens& s, CMorvistDlg& dlg, int step) {
+    std::unique_ptr<CBrush> brush = dlg.MakeDissolveBrush(step);
+    CBrush* kept = s.clientDC.SelectObject(brush.get());
+    benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, kMaskedCopy));
+    s.clientDC.SelectObject(kept);
+    benchmark::ClobberMemory();
+}
+
+void PlainCopy(Screens& s) {
+    benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, SRCCOPY));
+    benchmark::ClobberMemory();
+}
+
+template <class Work>
+double Seconds(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each iteration runs a step and a plain copy, in turn order alternating,
+// so that the ratio comes from pairs run under the same load; a busy
+// machine slows both alike.
 void BM_DissolveStep(benchmark::State& state) {
     Screens s;
     CMorvistDlg dlg;
     int step = 1;
+    bool stepFirst = false;
+    double copyTotal = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        std::unique_ptr<CBrush> brush = dlg.MakeDissolveBrush(step);
-        CBrush* kept = s.clientDC.SelectObject(brush.get());
-        benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, kMaskedCopy));
-        s.clientDC.SelectObject(kept);
+        stepFirst = !stepFirst;
+        double stepTime = 0;
+        double copyTime = 0;
+        if (stepFirst) {
+            stepTime = Seconds([&] { DissolveStep(s, dlg, step); });
+            copyTime = Seconds([&] { PlainCopy(s); });
+        } else {
+            copyTime = Seconds([&] { PlainCopy(s); });
+            stepTime = Seconds([&] { DissolveStep(s, dlg, step); });
+        }
         step = step % 7 + 1;
-        benchmark::ClobberMemory();
+        copyTotal += copyTime;
+        if (copyTime > 0) ratios.push_back(stepTime / copyTime);
+        state.SetIterationTime(stepTime);
     }
     state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
-}
-
-void BM_PlainCopy(benchmark::State& state) {
-    Screens s;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(s.clientDC.BitBlt(0, 0, kWidth, kHeight, &s.targetDC, 0, 0, SRCCOPY));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 4);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["copy_ms"] = benchmark::Counter(1000 * copyTotal / n);
+    // The median pair: a pair that another process interrupted does not move it.
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = benchmark::Counter(ratios.empty() ? 0 : ratios[ratios.size() / 2]);
 }
 
 void BM_AnimationTick(benchmark::State& state) {
@@ -79,7 +115,6 @@ void BM_AnimationTick(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DissolveStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DissolveStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

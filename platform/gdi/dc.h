@@ -147,4 +147,8 @@ class CDC {
     int m_stretchMode = BLACKONWHITE;
     CPoint m_viewportOrg{};
     CPoint m_position{};
+    // Kept from one TextOut to the next while the target stays the same.
+    struct TextPainter;
+    static void EndTextPainter(TextPainter* painter);
+    std::unique_ptr<TextPainter, void (*)(TextPainter*)> m_textPainter{nullptr, EndTextPainter};
 };

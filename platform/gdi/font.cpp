@@ -10,6 +10,11 @@
 namespace {
 
 constexpr int kDefaultPixelSize = 13;
+constexpr std::size_t kMostAdvancesKept = 4096;
+// Pixel size per cell height, in hundredths: ascent and descent of common
+// faces come to about 1.16 of the size.
+constexpr int kCommonPixelsPerCell = 86;
+constexpr int kMostPixelsPerCell = 4;
 
 // Metrics depend on the device's resolution; text is drawn on images, so
 // measure on one.
@@ -25,15 +30,16 @@ int CellHeight(QFont font, int pixelSize) {
 }
 
 // A positive request is the cell (ascent + descent): the largest pixel size
-// whose cell fits, starting from the proportional guess. Every size tried
-// loads a font engine, so answers are kept for the next font of the kind.
+// whose cell fits. Every size tried loads a font engine, so the search
+// starts from the cell of common faces, where it usually needs only the
+// answer and the size above it; answers are kept for the next font of the kind.
 int PixelSizeForCell(const QFont& font, int cell) {
     static std::map<std::pair<QString, int>, int> known;
     const auto key = std::make_pair(font.key(), cell);
     if (auto it = known.find(key); it != known.end()) return it->second;
-    int size = std::max(1, cell * cell / std::max(1, CellHeight(font, cell)));
-    for (int i = 0; i < 8 && size > 1 && CellHeight(font, size) > cell; ++i) --size;
-    for (int i = 0; i < 8 && CellHeight(font, size + 1) <= cell; ++i) ++size;
+    int size = std::max(1, cell * kCommonPixelsPerCell / 100);
+    while (size > 1 && CellHeight(font, size) > cell) --size;
+    while (size < kMostPixelsPerCell * cell && CellHeight(font, size + 1) <= cell) ++size;
     known.emplace(key, size);
     return size;
 }
@@ -90,6 +96,15 @@ QFont QFontFor(const FontRequest& r) {
 }  // namespace
 
 CFont::Impl::Impl(const QFont& f) : font(f), metrics(f, MeasuringDevice()) {}
+
+int CFont::Impl::Advance(const QString& s) const {
+    if (auto it = m_advances.find(s); it != m_advances.end()) return it->second;
+    // Bounded: a program that draws ever new strings does not grow it forever.
+    if (m_advances.size() >= kMostAdvancesKept) m_advances.clear();
+    const int advance = metrics.horizontalAdvance(s);
+    m_advances.emplace(s, advance);
+    return advance;
+}
 
 CFont::CFont() = default;
 CFont::~CFont() = default;

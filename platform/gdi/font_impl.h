@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <string>
+#include <unordered_map>
 
 #include "font.h"
 
@@ -12,6 +13,12 @@ struct CFont::Impl {
     QFont font;
     QFontMetrics metrics;
     explicit Impl(const QFont& f);
+    // The advance of a string, shaped once: a page measures its words to lay
+    // them out, then draws them, and the same words come again and again.
+    int Advance(const QString& s) const;
+
+   private:
+    mutable std::unordered_map<QString, int> m_advances;
 };
 
 namespace gdi {

@@ -2,6 +2,12 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SUITE_WIDE_ROP_KERNEL 1
+#else
+#define SUITE_WIDE_ROP_KERNEL 0
+#endif
+
 namespace gdi {
 namespace {
 
@@ -87,7 +93,8 @@ void RowSrcPaint(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel*, int, 
 // 0xAC: where the pattern bit is 1 keep the destination, else take the source.
 // Eight pixels at a time against the pattern row turned to this phase, so
 // the loop has no index arithmetic and vectorises.
-void RowPatSelect(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel* pat, int phase, int count) {
+[[gnu::always_inline]] inline void PatSelect(Pixel* dst, const Pixel* src, const Pixel* pat, int phase,
+                                             int count) {
     auto op = [](Pixel p, Pixel s, Pixel d) { return ((s ^ (p & (d ^ s))) & kColorBits) | kOpaque; };
     if (src < dst && dst < src + count) {
         for (int i = count - 1; i >= 0; --i) dst[i] = op(pat[(phase + i) & 7], src[i], dst[i]);
@@ -106,6 +113,24 @@ void RowPatSelect(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel* pat, 
     for (int j = 0; i < count; ++i, ++j) dst[i] = op(turned[j], src[i], dst[i]);
 }
 
+void RowPatSelect(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel* pat, int phase, int count) {
+    PatSelect(dst, src, pat, phase, count);
+}
+
+#if SUITE_WIDE_ROP_KERNEL
+// The same loop with eight pixels to a vector: the dissolve's step then
+// costs little more than the plain copy beside it.
+[[gnu::target("avx2")]] void RowPatSelectWide(std::uint8_t, Pixel* dst, const Pixel* src, const Pixel* pat,
+                                              int phase, int count) {
+    PatSelect(dst, src, pat, phase, count);
+}
+#endif
+
+RopRowFn PatSelectRow() {
+    static const RopRowFn chosen = HasWideRopKernel() ? WidePatSelectRow() : PortablePatSelectRow();
+    return chosen;
+}
+
 }  // namespace
 
 std::uint8_t Rop2Table(int rop2) {
@@ -117,6 +142,24 @@ std::uint8_t Rop2Table(int rop2) {
                 if ((binary >> (p << 1 | d)) & 1)
                     table |= static_cast<std::uint8_t>(1u << (p << 2 | s << 1 | d));
     return table;
+}
+
+bool HasWideRopKernel() {
+#if SUITE_WIDE_ROP_KERNEL
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+RopRowFn PortablePatSelectRow() { return RowPatSelect; }
+
+RopRowFn WidePatSelectRow() {
+#if SUITE_WIDE_ROP_KERNEL
+    return RowPatSelectWide;
+#else
+    return RowPatSelect;
+#endif
 }
 
 Pixel EvalRop3(std::uint8_t table, Pixel p, Pixel s, Pixel d) { return GenericRop(table)(p, s, d); }
@@ -148,7 +191,7 @@ RopRowFn ChooseRopRow(std::uint8_t table) {
         case 0xEE:
             return RowSrcPaint;
         case 0xAC:
-            return RowPatSelect;
+            return PatSelectRow();
         default:
             return RowGeneric;
     }

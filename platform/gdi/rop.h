@@ -44,4 +44,11 @@ using RopRowFn = void (*)(std::uint8_t table, Pixel* dst, const Pixel* src, cons
 // operations, the generic bitwise evaluator for the rest.
 RopRowFn ChooseRopRow(std::uint8_t table);
 
+// The masked copy (0xAC) has a wide kernel chosen at run time where the CPU
+// has AVX2, and a portable twin that gives the same pixels everywhere;
+// both are reachable so that tests can hold one against the other.
+bool HasWideRopKernel();
+RopRowFn PortablePatSelectRow();
+RopRowFn WidePatSelectRow();
+
 }  // namespace gdi

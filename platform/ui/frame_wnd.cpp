@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "app.h"
 #include "doc_template.h"
@@ -157,6 +159,31 @@ void CFrameWnd::RecalcLayout() {
     }
     if (m_pView && m_pView->IsWindow())
         m_pView->SetWindowPos(nullptr, 0, top, client.Width(), std::max(bottom - top, 0), SWP_NOZORDER);
+}
+
+// The frame clips its children, as frames do on the classic desktop: where
+// they lie nothing of its own shows, so a paint wholly under them draws
+// nothing, and a frame covered from the start never makes its pixels.
+void CFrameWnd::OnPaint() {
+    if (ChildrenCover(PendingPaintRect())) return;
+    CWnd::OnPaint();
+}
+
+bool CFrameWnd::ChildrenCover(const CRect& rect) const {
+    std::vector<CRect> bands;
+    if (MenuBarHeight() > 0) bands.push_back({rect.left, 0, rect.right, MenuBarHeight()});
+    for (const CWnd* child : Children()) {
+        if (!IsShownInFrame(child)) continue;
+        const QRect g = child->Widget()->geometry();
+        // Only bands across the whole rectangle count; the layout makes them so.
+        if (g.left() <= rect.left && g.left() + g.width() >= rect.right)
+            bands.push_back({rect.left, g.top(), rect.right, g.top() + g.height()});
+    }
+    std::sort(bands.begin(), bands.end(), [](const CRect& a, const CRect& b) { return a.top < b.top; });
+    int y = rect.top;
+    for (const CRect& band : bands)
+        if (band.top <= y && band.bottom > y) y = band.bottom;
+    return y >= rect.bottom;
 }
 
 void CFrameWnd::OnSize(int, int) { RecalcLayout(); }

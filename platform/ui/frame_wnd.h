@@ -52,6 +52,7 @@ class CFrameWnd : public CWnd, public CCmdTarget {
     // The caption: the document's title and the program's title.
     void OnUpdateFrameTitle();
     void RecalcLayout();
+    void OnPaint() override;
     void OnSize(int cx, int cy) override;
     void OnClose() override;
     void OnDestroy() override;
@@ -63,6 +64,8 @@ class CFrameWnd : public CWnd, public CCmdTarget {
     CPoint ClientOriginOnScreen() const override;
 
    protected:
+    // True when the menu bar and the shown child windows lie over all of `rect`.
+    bool ChildrenCover(const CRect& rect) const;
     std::unique_ptr<CView> m_pView;
     std::unique_ptr<FrameMenuBar> m_menuBar;
     const std::vector<Accelerator>* m_pAccelerators = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app.h"
+#include "app_style.h"
 #include "dialog.h"
 #include "file_dialog.h"
 #include "first_paint_signal.h"
@@ -22,6 +23,7 @@ void StartQt(int argc, char** argv) {
     g_argc = argc > 0 ? 1 : 0;
     g_argv[0] = argc > 0 ? argv[0] : nullptr;
     g_qt = new QApplication(g_argc, g_argv);
+    QApplication::setStyle(NewAppStyle());
     QApplication::setOrganizationName("multimedia-suite");
     QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).completeBaseName());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "window_widget.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -47,6 +48,9 @@ void WindowWidget::paintEvent(QPaintEvent* e) {
     // Only shows the surface: the window's own paint runs from its queued
     // request, where a handler may safely open a message box.
     if (!m_owner) return;
+    // A window that never drew shows its blank colour without making pixels.
+    if (!m_owner->HasClientSurface())
+        return painter.fillRect(e->rect(), QColor::fromRgb(m_owner->BlankPixel()));
     const Surface& s = m_owner->ClientSurface();
     if (s.Width() == 0 || s.Height() == 0) return;
     QImage image(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(), s.Width() * 4,

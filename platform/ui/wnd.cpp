@@ -50,7 +50,7 @@ bool CWnd::CreateTopLevel(const std::string& caption, CSize clientSize, bool dia
     m_widget->setWindowFlags(flags);
     m_widget->setWindowTitle(QString::fromStdString(caption));
     clientSize = BoundedClientSize(clientSize);
-    m_surface = Surface(clientSize.cx, clientSize.cy, PixelFromColorRef(m_background));
+    ResetSurface(clientSize);
     if (dialogFrame)
         m_widget->setFixedSize(clientSize.cx, clientSize.cy);
     else
@@ -67,8 +67,7 @@ bool CWnd::CreateChild(CWnd* parent, const CRect& rect, unsigned id, unsigned lo
     m_id = id;
     m_style = style;
     parent->AddChild(this);
-    m_surface =
-        Surface(std::max(rect.Width(), 0), std::max(rect.Height(), 0), PixelFromColorRef(m_background));
+    ResetSurface({std::max(rect.Width(), 0), std::max(rect.Height(), 0)});
     m_widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     if (style & WS_VISIBLE) m_widget->show();
     Invalidate(true);
@@ -84,12 +83,32 @@ void CWnd::AttachControlWidget(QWidget* widget, CWnd* parent, unsigned id, unsig
     QObject::connect(widget, &QObject::destroyed, [this] { m_qwidget = nullptr; });
     widget->setEnabled(!(style & WS_DISABLED));
     // Only tab stops are reached with Tab; a click still focuses a control.
-    if (!(style & WS_TABSTOP) && (widget->focusPolicy() & Qt::TabFocus)) widget->setFocusPolicy(Qt::ClickFocus);
+    if (!(style & WS_TABSTOP) && (widget->focusPolicy() & Qt::TabFocus))
+        widget->setFocusPolicy(Qt::ClickFocus);
     parent->ControlAttached(widget);
     if (style & WS_VISIBLE) widget->show();
 }
 
 void CWnd::ControlAttached(QWidget*) {}
+
+void CWnd::ResetSurface(CSize size) {
+    m_clientSize = size;
+    m_surface = Surface();
+    m_surfaceMade = false;
+    m_unmadeFill = PixelFromColorRef(m_background);
+}
+
+Surface& CWnd::ClientSurface() {
+    return const_cast<Surface&>(static_cast<const CWnd*>(this)->ClientSurface());
+}
+
+const Surface& CWnd::ClientSurface() const {
+    if (!m_surfaceMade) {
+        m_surface = Surface(m_clientSize.cx, m_clientSize.cy, m_unmadeFill);
+        m_surfaceMade = true;
+    }
+    return m_surface;
+}
 
 void CWnd::AddChild(CWnd* child) { m_children.push_back(child); }
 
@@ -146,7 +165,8 @@ const IconResource* CWnd::OnQueryDragIcon() { return nullptr; }
 void CWnd::Invalidate(bool erase) { InvalidateRect(nullptr, erase); }
 
 void CWnd::InvalidateRect(const CRect* rect, bool erase) {
-    CRect r = rect ? rect->Intersect(m_surface.Bounds()) : m_surface.Bounds();
+    const CRect bounds{0, 0, m_clientSize.cx, m_clientSize.cy};
+    CRect r = rect ? rect->Intersect(bounds) : bounds;
     if (r.IsRectEmpty()) return;
     m_invalid = m_invalid.Union(r);
     m_eraseRequested = m_eraseRequested || erase;
@@ -218,8 +238,8 @@ void CWnd::Exposed(const CRect& rect) {
     for (CWnd* child : m_children) {
         if (!child->m_widget) continue;  // controls are drawn by the platform
         QPoint origin = child->m_qwidget->mapTo(m_qwidget, QPoint(0, 0));
-        CRect part = rect.Intersect({origin.x(), origin.y(), origin.x() + child->m_surface.Width(),
-                                     origin.y() + child->m_surface.Height()});
+        CRect part = rect.Intersect({origin.x(), origin.y(), origin.x() + child->m_clientSize.cx,
+                                     origin.y() + child->m_clientSize.cy});
         if (part.IsRectEmpty()) continue;
         child->Exposed(part.Offset(-origin.x(), -origin.y()));
     }
@@ -230,10 +250,14 @@ void CWnd::Show(const CRect& rect) {
 }
 
 void CWnd::ClientResized(int cx, int cy) {
-    if (cx == m_surface.Width() && cy == m_surface.Height()) return;
-    int oldW = m_surface.Width();
-    int oldH = m_surface.Height();
-    m_surface.Resize(cx, cy, PixelFromColorRef(m_background));
+    if (cx == m_clientSize.cx && cy == m_clientSize.cy) return;
+    int oldW = m_clientSize.cx;
+    int oldH = m_clientSize.cy;
+    const Pixel fill = PixelFromColorRef(m_background);
+    // Pixels never made all hold one colour; while the new strips would take
+    // the same one, the surface need not exist yet to be resized.
+    if (m_surfaceMade || fill != m_unmadeFill) ClientSurface().Resize(cx, cy, fill);
+    m_clientSize = {std::max(cx, 0), std::max(cy, 0)};
     OnSize(cx, cy);
     // Uncovered strips need painting; the classic frame repaints them erased.
     CRect right{oldW, 0, cx, cy};
@@ -242,7 +266,7 @@ void CWnd::ClientResized(int cx, int cy) {
     InvalidateRect(&bottom, true);
 }
 
-void CWnd::GetClientRect(CRect* rect) const { *rect = m_surface.Bounds(); }
+void CWnd::GetClientRect(CRect* rect) const { *rect = {0, 0, m_clientSize.cx, m_clientSize.cy}; }
 
 CSize CWnd::BoundedClientSize(CSize wanted) const {
     if (!m_topLevel) return {std::max(wanted.cx, 0), std::max(wanted.cy, 0)};
@@ -265,7 +289,7 @@ void CWnd::GetWindowRect(CRect* rect) const {
         QPoint p = m_qwidget->mapToGlobal(QPoint(0, 0));
         origin = {p.x(), p.y()};
     }
-    *rect = {origin.x, origin.y, origin.x + m_surface.Width() + nc.cx, origin.y + m_surface.Height() + nc.cy};
+    *rect = {origin.x, origin.y, origin.x + m_clientSize.cx + nc.cx, origin.y + m_clientSize.cy + nc.cy};
 }
 
 CPoint CWnd::ClientOriginOnScreen() const {
@@ -311,7 +335,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     CRect area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     CWnd* owner = alternateOwner ? alternateOwner : (m_topLevel ? GetOwner() : m_parent);
     if (owner && owner->IsWindowVisible() && !owner->IsIconic()) owner->GetWindowRect(&area);
-    CPoint at{area.left + (area.Width() - outer.Width()) / 2, area.top + (area.Height() - outer.Height()) / 2};
+    CPoint at{area.left + (area.Width() - outer.Width()) / 2,
+              area.top + (area.Height() - outer.Height()) / 2};
     if (m_topLevel) at = KeepOnScreen(at, {outer.Width(), outer.Height()});
     SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }

@@ -126,8 +126,14 @@ class CWnd {
 
     void SetBackgroundColor(COLORREF color) { m_background = color; }
     COLORREF GetBackgroundColor() const { return m_background; }
-    Surface& ClientSurface() { return m_surface; }
-    const Surface& ClientSurface() const { return m_surface; }
+    // The pixels are made on first use, at the size the window has then: a
+    // frame that grows by its menu and status bar before it is shown makes
+    // each surface once, not once and again at the new size.
+    Surface& ClientSurface();
+    const Surface& ClientSurface() const;
+    // Whether the pixels exist yet; until then every one is BlankPixel().
+    bool HasClientSurface() const { return m_surfaceMade; }
+    Pixel BlankPixel() const { return m_unmadeFill; }
     void SetIcon(const IconResource* icon);
 
     // Called by the platform.
@@ -168,7 +174,12 @@ class CWnd {
     unsigned m_id = 0;
     bool m_topLevel = false;
     bool m_paintScheduled = false;
-    Surface m_surface;
+    void ResetSurface(CSize size);
+    CSize m_clientSize{};
+    mutable Surface m_surface;
+    mutable bool m_surfaceMade = false;
+    // What the pixels not made yet hold: the background at the window's creation.
+    Pixel m_unmadeFill = 0;
     COLORREF m_background = RGB(255, 255, 255);
     CRect m_invalid{};
     bool m_eraseRequested = false;

@@ -21,9 +21,10 @@ void CPavek2View::OnInitialUpdate() {
 void CPavek2View::OnDraw(CDC* dc) {
     CPavek2Doc* doc = GetDocument();
     if (!doc) return;
-    CFont font;
-    CreateHypertextFont(font);
-    CFont* oldFont = dc->SelectObject(&font);
+    // Made once: finding the face's pixel size and measuring its words is
+    // work that every repaint would otherwise do again.
+    if (!m_font.IsCreated()) CreateHypertextFont(m_font);
+    CFont* oldFont = dc->SelectObject(&m_font);
     // The client width less what the scroll bars take of it.
     DrawHypertext(*dc, *doc, VisibleSize().cx);
     dc->SelectObject(oldFont);

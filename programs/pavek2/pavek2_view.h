@@ -2,6 +2,7 @@
 // The view of the hypertext viewer: the text laid out anew with word wrap
 // on every repaint, links in red; a click on a link names its word.
 #include "pavek2_doc.h"
+#include "platform/gdi/font.h"
 #include "platform/ui/scroll_view.h"
 
 class CPavek2View : public CScrollView {
@@ -14,4 +15,7 @@ class CPavek2View : public CScrollView {
     // The whole page is laid out again at the new width, as the classic
     // view's redraw-on-resize class style would have it.
     void OnSize(int cx, int cy) override;
+
+   private:
+    CFont m_font;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/gdi/dc.h"
 
@@ -76,6 +77,36 @@ TEST(Rop2, ALineCombinesItsPenWithEachPixelItCrosses) {
             EXPECT_EQ(s.At(x, 0), ReferenceRop3(gdi::Rop2Table(rop2), pen, 0, row[x]))
                 << "rop2 " << rop2 << " pixel " << x;
     }
+}
+
+// The masked copy's wide kernel and its portable twin give the evaluator's
+// pixels, for rows of every length around the vector width, every phase,
+// and sources that overlap the destination either way.
+TEST(Rop3, MaskedCopyKernelsAgreeWithEachOtherAndTheEvaluator) {
+    constexpr std::uint8_t kTable = 0xAC;
+    const Pixel pattern[8] = {0xFFFFFFFF, 0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, 0xFF00FF00, 0x00FFFFFF};
+    std::vector<gdi::RopRowFn> kernels = {gdi::PortablePatSelectRow()};
+    if (gdi::HasWideRopKernel()) kernels.push_back(gdi::WidePatSelectRow());
+    constexpr int kRoom = 80;
+    for (gdi::RopRowFn kernel : kernels)
+        for (int count : {0, 1, 7, 8, 9, 15, 16, 17, 31, 33, 64})
+            for (int phase = 0; phase < 8; ++phase)
+                for (int shift : {0, -3, 5, kRoom}) {
+                    Pixel buffer[2 * kRoom + 16];
+                    for (int i = 0; i < 2 * kRoom + 16; ++i) buffer[i] = (0x01F3A7u * (i + 3)) ^ (i << 27);
+                    Pixel* dst = buffer + 8;
+                    const Pixel* src = dst + shift;
+                    std::vector<Pixel> expected(dst, dst + count);
+                    const std::vector<Pixel> srcCopy(src, src + count);
+                    for (int i = 0; i < count; ++i)
+                        expected[i] =
+                            gdi::EvalRop3(kTable, pattern[(phase + i) & 7], srcCopy[i], expected[i]);
+                    kernel(kTable, dst, src, pattern, phase, count);
+                    for (int i = 0; i < count; ++i)
+                        ASSERT_EQ(dst[i], expected[i]) << "count " << count << " phase " << phase << " shift "
+                                                       << shift << " pixel " << i;
+                }
+    if (!gdi::HasWideRopKernel()) GTEST_SKIP() << "no wide kernel on this CPU; the portable one passed";
 }
 
 struct NamedRop {

@@ -2,6 +2,10 @@
 // changes must agree.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
 
@@ -116,6 +120,29 @@ TEST(Text, HeightsFollowTheCellAndCharacterRules) {
     }
 }
 
+// A cell height gives the largest pixel size whose cell fits: one pixel
+// larger, as a character height, no longer fits.
+TEST(Text, ACellHeightGivesTheLargestSizeThatFits) {
+    auto metricsOf = [](int height, int family) {
+        CFont font;
+        font.CreateFont(height, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, family, "");
+        Surface s(1, 1);
+        CDC dc(&s, s.Bounds());
+        dc.SelectObject(&font);
+        TEXTMETRIC tm;
+        dc.GetTextMetrics(&tm);
+        return tm;
+    };
+    for (int family : {FF_SWISS, FF_ROMAN, FF_MODERN})
+        for (int cell = 4; cell <= 96; cell += cell < 30 ? 1 : 7) {
+            const TEXTMETRIC tm = metricsOf(cell, family);
+            const int size = tm.tmHeight - tm.tmInternalLeading;
+            EXPECT_LE(tm.tmHeight, cell) << "family " << family << " cell " << cell;
+            EXPECT_GT(metricsOf(-(size + 1), family).tmHeight, cell)
+                << "family " << family << " cell " << cell;
+        }
+}
+
 TEST(Text, SystemFontAndWeight) {
     Surface s(200, 30);
     CDC dc(&s, s.Bounds());
@@ -134,6 +161,113 @@ TEST(Text, SystemFontAndWeight) {
     dc.SelectObject(&bold);
     dc.TextOut(0, 0, "Heavy");
     EXPECT_GT(InkOf(s, kWhite).count, normalInk);
+}
+
+// One context drawing many texts, with its own fills, clips, fonts and
+// colours changing between them, gives the pixels of a fresh context per text.
+TEST(Text, ManyTextsInOneContextDrawAsEachInAContextOfItsOwn) {
+    CFont large;
+    large.CreateFont(22, 0, 0, 0, FW_BOLD, false, false, false, 0, 0, 0, 0, FF_ROMAN, "");
+    struct Step {
+        CRect clip;
+        CFont* font;
+        COLORREF ink;
+        int bkMode;
+        CPoint at;
+        std::string text;
+        CRect fillAfter;  // our own drawing over part of what was just drawn
+    };
+    const std::vector<Step> steps = {
+        {{0, 0, 200, 80}, nullptr, RGB(0, 0, 0), TRANSPARENT, {2, 2}, "first words", {}},
+        {{0, 0, 200, 80}, nullptr, RGB(200, 0, 0), OPAQUE, {60, 2}, "red link", {64, 4, 80, 10}},
+        {{0, 0, 200, 80}, nullptr, RGB(0, 0, 0), TRANSPARENT, {66, 2}, "over the fill", {}},
+        {{10, 20, 90, 40}, &large, RGB(0, 0, 200), TRANSPARENT, {4, 18}, "clipped", {}},
+        {{0, 0, 200, 80}, &large, RGB(0, 120, 0), OPAQUE, {100, 40}, "after", {}},
+        {{0, 0, 200, 80}, nullptr, RGB(0, 0, 0), TRANSPARENT, {4, 60}, "system again", {}},
+    };
+    auto apply = [](CDC& dc, const Step& step, Surface& surface) {
+        dc.SetDeviceClip(step.clip);
+        dc.SelectObject(step.font);
+        dc.SetTextColor(step.ink);
+        dc.SetBkMode(step.bkMode);
+        dc.SetBkColor(RGB(255, 255, 0));
+        dc.TextOut(step.at.x, step.at.y, step.text);
+        if (!step.fillAfter.IsRectEmpty()) surface.Fill(step.fillAfter, PixelFromRgb(0, 200, 200));
+    };
+    Surface shared(200, 80);
+    Surface single(200, 80);
+    CDC dc(&shared, shared.Bounds());
+    for (const Step& step : steps) {
+        apply(dc, step, shared);
+        CDC fresh(&single, single.Bounds());
+        apply(fresh, step, single);
+    }
+    ASSERT_GT(InkOf(shared, kWhite).count, 0);
+    for (int y = 0; y < shared.Height(); ++y)
+        for (int x = 0; x < shared.Width(); ++x) ASSERT_EQ(shared.At(x, y), single.At(x, y)) << x << "," << y;
+}
+
+// A memory context's text follows the bitmap selected now, and a font made
+// again in the same place draws as the new font.
+TEST(Text, TextFollowsTheSelectedBitmapAndTheFontMadeLast) {
+    CBitmap first, second;
+    ASSERT_TRUE(first.CreateBitmap(120, 30, 1, 32, nullptr));
+    ASSERT_TRUE(second.CreateBitmap(120, 30, 1, 32, nullptr));
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+    mem.SetBkMode(TRANSPARENT);
+    mem.SetTextColor(RGB(255, 255, 255));
+    mem.SelectObject(&first);
+    mem.TextOut(2, 2, "one");
+    mem.SelectObject(&second);
+    mem.TextOut(2, 2, "two");
+    mem.SelectObject(&first);
+    mem.TextOut(60, 2, "three");
+
+    auto alone = [](const char* text, int x, CFont* font) {
+        Surface s(120, 30, PixelFromRgb(0, 0, 0));
+        CDC dc(&s, s.Bounds());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(255, 255, 255));
+        dc.SelectObject(font);
+        dc.TextOut(x, 2, text);
+        return s;
+    };
+    Surface expectedFirst = alone("one", 2, nullptr);
+    {
+        CDC dc(&expectedFirst, expectedFirst.Bounds());
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(RGB(255, 255, 255));
+        dc.TextOut(60, 2, "three");
+    }
+    const Surface expectedSecond = alone("two", 2, nullptr);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 120; ++x) {
+            ASSERT_EQ(first.GetSurface().At(x, y), expectedFirst.At(x, y)) << x << "," << y;
+            ASSERT_EQ(second.GetSurface().At(x, y), expectedSecond.At(x, y)) << x << "," << y;
+        }
+
+    Surface s(120, 30);
+    CDC dc(&s, s.Bounds());
+    std::optional<CFont> font;
+    font.emplace();
+    font->CreateFont(-10, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, FF_SWISS, "");
+    dc.SelectObject(&*font);
+    dc.TextOut(2, 2, "Grow");
+    font.emplace();
+    font->CreateFont(-20, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, FF_SWISS, "");
+    dc.SelectObject(&*font);
+    dc.TextOut(60, 2, "Grow");
+    CFont reference;
+    reference.CreateFont(-20, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, FF_SWISS, "");
+    Surface alone20(120, 30);
+    {
+        CDC ref(&alone20, alone20.Bounds());
+        ref.SelectObject(&reference);
+        ref.TextOut(60, 2, "Grow");
+    }
+    for (int y = 0; y < 30; ++y)
+        for (int x = 60; x < 120; ++x) ASSERT_EQ(s.At(x, y), alone20.At(x, y)) << x << "," << y;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/gdi/dc.h"
 #include "platform/ui/app.h"
 #include "platform/ui/metrics.h"
@@ -104,11 +106,55 @@ TEST(WindowSizeTest, TopLevelSizeStaysBetweenTheCaptionMinimumAndTheScreen) {
         CWnd resized;
         ASSERT_TRUE(resized.CreateTopLevel("w", {200, 100}, false));
         CSize nc{2 * kFrameBorder, kCaptionHeight + 2 * kFrameBorder};
-        resized.SetWindowPos(nullptr, 0, 0, row.asked.cx + nc.cx, row.asked.cy + nc.cy, SWP_NOMOVE | SWP_NOZORDER);
+        resized.SetWindowPos(nullptr, 0, 0, row.asked.cx + nc.cx, row.asked.cy + nc.cy,
+                             SWP_NOMOVE | SWP_NOZORDER);
         CRect client;
         resized.GetClientRect(&client);
         EXPECT_EQ(client.Width(), row.client.cx);
         EXPECT_EQ(client.Height(), row.client.cy);
+    }
+}
+
+// Resizes before anything is drawn, with the background changed between
+// steps: what was client keeps the colour it had, new strips take the
+// background of the resize that uncovered them.
+TEST(WindowSizeTest, ResizingBeforeTheFirstDrawingKeepsEachStripsBackground) {
+    constexpr COLORREF kFirst = RGB(200, 10, 10);
+    constexpr COLORREF kLater = RGB(10, 200, 10);
+    const CSize nc{2 * kFrameBorder, kCaptionHeight + 2 * kFrameBorder};
+    struct Step {
+        COLORREF background;
+        CSize client;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Step> steps;
+        CPoint probe;
+        COLORREF expected;
+    };
+    const Row rows[] = {
+        {"grown, same background", {{kFirst, {240, 120}}}, {230, 110}, kFirst},
+        {"grown, new background: old part", {{kLater, {240, 120}}}, {10, 10}, kFirst},
+        {"grown, new background: new strip", {{kLater, {240, 120}}}, {230, 110}, kLater},
+        {"shrunk, then grown in a new background",
+         {{kFirst, {120, 40}}, {kLater, {240, 120}}},
+         {150, 10},
+         kLater},
+        {"shrunk, then grown: the part kept", {{kFirst, {120, 40}}, {kLater, {240, 120}}}, {100, 10}, kFirst},
+    };
+    for (const Row& row : rows) {
+        CWnd wnd;
+        wnd.SetBackgroundColor(kFirst);
+        ASSERT_TRUE(wnd.CreateTopLevel("w", {200, 100}, false));
+        for (const Step& step : row.steps) {
+            wnd.SetBackgroundColor(step.background);
+            wnd.SetWindowPos(nullptr, 0, 0, step.client.cx + nc.cx, step.client.cy + nc.cy,
+                             SWP_NOMOVE | SWP_NOZORDER);
+        }
+        const Surface& s = wnd.ClientSurface();
+        ASSERT_EQ(s.Width(), 240) << row.name;
+        ASSERT_EQ(s.Height(), 120) << row.name;
+        EXPECT_EQ(s.At(row.probe.x, row.probe.y), PixelFromColorRef(row.expected)) << row.name;
     }
 }
 

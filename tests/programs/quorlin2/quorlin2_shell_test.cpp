@@ -1,6 +1,7 @@
 // The main window as the resources make it: menus, prompts, accelerators,
 // status bar, file dialog, recent files, About box, picture failures.
 #include "platform/ui/key_lock_state.h"
+#include "platform/ui/test_seams.h"
 #include "quorlin2_fixture.h"
 
 namespace q2test {
@@ -67,6 +68,38 @@ TEST_F(ShellTest, StatusBarShowsReadyAndThePromptOfTheHighlightedItem) {
     for (int y = pane.top; y < pane.bottom; ++y)
         for (int x = pane.left; x < pane.left + 60; ++x) dark += (grab.At(x, y) & 0xFF) < 0x40;
     EXPECT_GT(dark, 10);
+}
+
+// The frame lies wholly under its menu bar, view and status bar: it paints
+// nothing of its own and never makes its pixels, and what it shows is what
+// they show, with the status bar and without.
+TEST_F(ShellTest, TheFrameShowsOnlyItsMenuViewAndStatusBar) {
+    Start();
+    CStatusBar* bar = frame->GetMessageBar();
+    for (bool barShown : {true, false}) {
+        if (!barShown) {
+            bar->ShowWindow(SW_HIDE);
+            frame->RecalcLayout();
+        }
+        frame->Invalidate(true);
+        PumpEvents();
+        EXPECT_FALSE(frame->HasClientSurface()) << barShown;
+        const Surface shown = GrabWindow(frame);
+        const Surface viewShown = GrabWindow(view);
+        CRect viewRect;
+        view->GetClientRect(&viewRect);
+        const int top = frame->MenuBarHeight();
+        for (int y = 0; y < viewRect.bottom; y += 7)
+            for (int x = 0; x < viewRect.right; x += 7)
+                ASSERT_EQ(shown.At(x, top + y), viewShown.At(x, y)) << barShown << " " << x << "," << y;
+        if (barShown) {
+            const Surface barPixels = GrabWindow(bar);
+            for (int x = 0; x < barPixels.Width(); x += 5)
+                ASSERT_EQ(shown.At(x, top + viewRect.bottom + 1), barPixels.At(x, 1)) << x;
+        } else {
+            EXPECT_EQ(top + viewRect.bottom, shown.Height());
+        }
+    }
 }
 
 TEST_F(ShellTest, LockIndicatorsFollowTheKeyboard) {

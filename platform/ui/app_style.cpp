@@ -1,0 +1,70 @@
+#include "app_style.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QWidget>
+
+namespace {
+
+class DeferredIconEngine : public QIconEngine {
+   public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : m_style(style), m_which(which), m_widget(const_cast<QWidget*>(widget)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        // The size asked for is in device pixels already.
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+   private:
+    DeferredIconEngine(const DeferredIconEngine&) = default;
+    const QIcon& Icon() {
+        if (!m_made) {
+            // A style gone with the application draws nothing.
+            if (m_style) m_icon = m_style->standardIcon(m_which, nullptr, m_widget);
+            m_made = true;
+        }
+        return m_icon;
+    }
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QPointer<QWidget> m_widget;
+    QIcon m_icon;
+    bool m_made = false;
+};
+
+class AppStyle : public QProxyStyle {
+   public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        // An option is the caller's, not to be kept for later.
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return DeferredStandardIcon(baseStyle(), which, widget);
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+QStyle* NewAppStyle() { return new AppStyle; }
+
+QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget) {
+    return QIcon(new DeferredIconEngine(style, which, widget));
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The programs' widget style: the platform's own, except that the icon of a
+// button a window rarely shows is read from its file only when first drawn.
+// Every menu bar makes an overflow button whose icon would otherwise be
+// decoded at start-up, for a button that appears only when the bar is too
+// narrow for its menus.
+#include <QIcon>
+#include <QStyle>
+
+QStyle* NewAppStyle();
+
+// The style's standard icon, made on first use (size, pixmap or paint).
+QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget);
