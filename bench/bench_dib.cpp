@@ -2,7 +2,9 @@
 // Qt's best path (its reader, then drawImage onto an image that exists
 // already, as a Qt program paints), and a plain read + memcpy of the same
 // bytes as the floor. Run with --benchmark_enable_random_interleaving and
-// repetitions so that the ones to compare share the machine's state.
+// repetitions so that the ones to compare share the machine's state. Ours
+// loads and draws a picture this large on several threads, so every figure
+// is wall-clock time.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "platform/core/work_pool.h"
 #include "platform/gdi/dib_rows.h"
 #include "suite/dib/dib.h"
 #include "tests/support/bmp_writer.h"
@@ -154,6 +157,19 @@ void BM_OursPortable(benchmark::State& state) {
     SetBytes(state, path);
 }
 
+// Ours on the calling thread alone, as on a single-core machine.
+void BM_OursOneThread(benchmark::State& state) {
+    const std::string path = PicturePath(static_cast<int>(state.range(0)));
+    Surface target(kSide, kSide);
+    work::ForceSplit(0, 1);
+    for (auto _ : state) {
+        LoadAndDraw(path, &target);
+        benchmark::ClobberMemory();
+    }
+    work::ResetSplit();
+    SetBytes(state, path);
+}
+
 // Qt's reader, then drawImage onto an opaque image that exists already, in
 // the format of a window's backing store (premultiplied ARGB, Qt's own
 // preference, measures the same).
@@ -203,14 +219,15 @@ void BM_ReadMemcpyFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Ours)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursLoadOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursDrawOnly)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursNewSurface)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursPeakMemory)->Arg(8)->Arg(24)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OursPortable)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtBestPath)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtFreshImage)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ours)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursLoadOnly)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursDrawOnly)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursNewSurface)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursPeakMemory)->Arg(8)->Arg(24)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursPortable)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursOneThread)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtBestPath)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFreshImage)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -226,6 +226,21 @@ unsigned CFile::Read(void* buffer, unsigned count) {
     return done;
 }
 
+unsigned CFile::ReadAt(void* buffer, unsigned count, std::uint64_t offset) const {
+    auto* out = static_cast<char*>(buffer);
+    unsigned done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(m_fd, out + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Throw(errno);
+        }
+        if (n == 0) break;
+        done += static_cast<unsigned>(n);
+    }
+    return done;
+}
+
 void CFile::Write(const void* buffer, unsigned count) {
     const auto* in = static_cast<const char*>(buffer);
     unsigned done = 0;

@@ -81,6 +81,10 @@ class CFile {
     std::uint64_t GetLength() const;
     // Returns the count read; fewer than asked means the end of the file.
     unsigned Read(void* buffer, unsigned count);
+    // Reads from `offset` without moving the position, so that several
+    // threads may read parts of one file at once; fewer than asked means
+    // the end of the file.
+    unsigned ReadAt(void* buffer, unsigned count, std::uint64_t offset) const;
     void Write(const void* buffer, unsigned count);
     // Pushes written data to the disk, not only to the system's cache.
     void Flush();

@@ -49,6 +49,9 @@ class RowDecoder {
     std::int64_t RowEnd() const { return m_rowEnd; }
     // True when rows may hold kSkippedPixel.
     bool MaySkipPixels() const { return m_rle != nullptr; }
+    // True when rows may be decoded by several threads at once: only
+    // run-length streams keep a reader's state.
+    bool RowsStandAlone() const { return m_rle == nullptr; }
 
     // Columns [x0, x0 + count) of stored row `row`, which lies in
     // [RowBegin(), RowEnd()); 0 <= x0 and x0 + count <= width. Run-length

@@ -12,6 +12,7 @@
 #include "dc.h"
 #include "dib_decode.h"
 #include "dib_format.h"
+#include "platform/core/work_pool.h"
 
 namespace {
 
@@ -87,38 +88,63 @@ struct Blit {
     AxisMap rows;  // stored rows of the picture
 };
 
+struct BlitPlan {
+    const Blit* blit;
+    dib::RowDecoder* decoder;
+    Surface* target;
+    StoreFunction store;
+    Pixel background;
+    std::int64_t x0, span;
+    bool direct, stream, reverse;
+};
+
+// Destination rows [n0, n1) of the blit, counted from the first row the
+// decoder is asked for; each writes only target rows of its own.
+void DrawRows(const BlitPlan& p, std::size_t n0, std::size_t n1, std::vector<Pixel>& line) {
+    const auto& xs = p.blit->columns.source;
+    const auto& ys = p.blit->rows.source;
+    std::int64_t cached = -1;
+    for (std::size_t n = n0; n < n1; ++n) {
+        const std::size_t r = p.reverse ? ys.size() - 1 - n : n;
+        Pixel* dst = p.target->Row(static_cast<int>(p.blit->rows.begin + static_cast<std::int64_t>(r))) +
+                     p.blit->columns.begin;
+        if (p.direct) {
+            p.decoder->DecodeRow(ys[r], static_cast<int>(p.x0), static_cast<int>(p.span), dst, p.stream);
+            continue;
+        }
+        if (ys[r] != cached) {
+            p.decoder->DecodeRow(ys[r], static_cast<int>(p.x0), static_cast<int>(p.span), line.data());
+            cached = ys[r];
+        }
+        p.store(dst, line.data(), xs.data(), p.x0, xs.size(), p.background);
+    }
+    if (p.stream) dib::EndStreamedRows();  // the fence orders this thread's own stores
+}
+
 void RunBlit(CDC* dc, dib::RowDecoder& decoder, const Blit& blit) {
     Surface& target = *dc->GetSurface();
     const auto& xs = blit.columns.source;
     const auto& ys = blit.rows.source;
-    const std::int64_t x0 = xs.front() < xs.back() ? xs.front() : xs.back();
-    const std::int64_t span = (xs.front() < xs.back() ? xs.back() : xs.front()) - x0 + 1;
+    BlitPlan p{&blit, &decoder, &target, nullptr, 0, 0, 0, false, false, false};
+    p.x0 = xs.front() < xs.back() ? xs.front() : xs.back();
+    p.span = (xs.front() < xs.back() ? xs.back() : xs.front()) - p.x0 + 1;
     const bool contiguous = xs.back() - xs.front() == static_cast<std::int64_t>(xs.size()) - 1;
     const bool mono = target.IsMonochrome();
-    const bool direct = contiguous && !mono && !decoder.MaySkipPixels();
-    const StoreFunction store = ChooseStore(decoder.MaySkipPixels(), mono);
-    const Pixel background = PixelFromColorRef(dc->GetBkColor());
-    std::vector<Pixel> line(direct ? 0 : static_cast<std::size_t>(span));
-    const bool stream = direct && xs.size() * ys.size() * sizeof(Pixel) >= kStreamBytes;
-
+    p.direct = contiguous && !mono && !decoder.MaySkipPixels();
+    p.store = ChooseStore(decoder.MaySkipPixels(), mono);
+    p.background = PixelFromColorRef(dc->GetBkColor());
+    const std::size_t written = xs.size() * ys.size() * sizeof(Pixel);
+    p.stream = p.direct && written >= kStreamBytes;
     // Stored rows in increasing order suit run-length streams best.
-    const bool reverse = ys.front() > ys.back();
-    std::int64_t cached = -1;
-    for (std::size_t n = 0; n < ys.size(); ++n) {
-        const std::size_t r = reverse ? ys.size() - 1 - n : n;
-        Pixel* dst =
-            target.Row(static_cast<int>(blit.rows.begin + static_cast<std::int64_t>(r))) + blit.columns.begin;
-        if (direct) {
-            decoder.DecodeRow(ys[r], static_cast<int>(x0), static_cast<int>(span), dst, stream);
-            continue;
-        }
-        if (ys[r] != cached) {
-            decoder.DecodeRow(ys[r], static_cast<int>(x0), static_cast<int>(span), line.data());
-            cached = ys[r];
-        }
-        store(dst, line.data(), xs.data(), x0, xs.size(), background);
-    }
-    if (stream) dib::EndStreamedRows();
+    p.reverse = ys.front() > ys.back();
+
+    const unsigned parts = decoder.RowsStandAlone() ? work::PartsFor(written, ys.size()) : 1;
+    std::vector<std::vector<Pixel>> lines(
+        parts, std::vector<Pixel>(p.direct ? 0 : static_cast<std::size_t>(p.span)));
+    work::RunParts(parts, [&](unsigned part) {
+        DrawRows(p, work::PartBegin(ys.size(), parts, part), work::PartBegin(ys.size(), parts, part + 1),
+                 lines[part]);
+    });
 }
 
 // The picture's bits as the drawing calls see them: inside the block.

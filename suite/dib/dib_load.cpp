@@ -1,6 +1,11 @@
 // Reading a .BMP file into one block: checks that need no memory first,
-// then one read straight into the block, then the picture's own checks.
+// then the reads straight into the block, then the picture's own checks.
+#include <algorithm>
+#include <exception>
+#include <vector>
+
 #include "dib.h"
+#include "platform/core/work_pool.h"
 #include "platform/gdi/dib_format.h"
 
 namespace {
@@ -32,6 +37,37 @@ class BlockGuard {
     bool m_kept = false;
 };
 
+// Copying from the system's cache runs at one core's pace, so a large file
+// is read by several threads at once, each into its own huge pages (and so
+// faulting them in on its own core). Still a copy: the picture never
+// changes with its file. True when every byte asked for was there.
+constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+
+bool ReadInParts(CFile& file, std::uint8_t* out, unsigned count) {
+    const std::size_t chunks = (std::size_t{count} + kChunkBytes - 1) / kChunkBytes;
+    const unsigned parts = work::PartsFor(count, chunks);
+    if (parts <= 1) return file.Read(out, count) == count;
+    const std::uint64_t start = file.GetPosition();
+    std::vector<char> whole(parts, 0);
+    std::vector<std::exception_ptr> errors(parts);
+    work::RunParts(parts, [&](unsigned part) {
+        const std::size_t begin =
+            std::min<std::size_t>(work::PartBegin(chunks, parts, part) * kChunkBytes, count);
+        const std::size_t end =
+            std::min<std::size_t>(work::PartBegin(chunks, parts, part + 1) * kChunkBytes, count);
+        const auto want = static_cast<unsigned>(end - begin);
+        try {
+            whole[part] = file.ReadAt(out + begin, want, start + begin) == want;
+        } catch (...) {
+            errors[part] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+    file.Seek(static_cast<std::int64_t>(start + count), CFile::begin);  // where one read would have left it
+    return std::all_of(whole.begin(), whole.end(), [](char ok) { return ok != 0; });
+}
+
 }  // namespace
 
 DibHandle LoadDibFromFile(CFile& file) {
@@ -45,7 +81,7 @@ DibHandle LoadDibFromFile(CFile& file) {
     if (!h) return nullptr;
     BlockGuard block(h);
     const auto want = static_cast<unsigned>(length - kFileHeaderBytes);
-    if (file.Read(block.Data(), want) != want) return nullptr;
+    if (!ReadInParts(file, static_cast<std::uint8_t*>(block.Data()), want)) return nullptr;
     // Judged on the bytes read, not on the zeros that end the block.
     if (!dib::ParseDib(block.Data(), want)) return nullptr;
     return block.Keep();

@@ -28,6 +28,21 @@ TEST(MemoryBlockTest, BlocksOfEverySizeStartZeroAndCountTheirLocks) {
     }
 }
 
+// Only whole aligned huge pages can back a block, so big ones start on one;
+// every byte up to the end stays writable.
+TEST(MemoryBlockTest, BigBlocksStartOnAHugePageBoundary) {
+    for (std::size_t bytes : {std::size_t{4} << 20, (std::size_t{16} << 20) + 1077}) {
+        MemHandle h = MemAlloc(bytes);
+        ASSERT_NE(h, nullptr);
+        auto* p = static_cast<std::uint8_t*>(MemLock(h));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (std::uintptr_t{2} << 20), 0u) << bytes;
+        p[0] = 1;
+        p[bytes - 1] = 2;
+        MemUnlock(h);
+        MemFree(h);
+    }
+}
+
 TEST(MemoryBlockTest, NullHandlesAndRefusedAllocations) {
     EXPECT_EQ(MemLock(nullptr), nullptr);
     EXPECT_EQ(MemSize(nullptr), 0u);

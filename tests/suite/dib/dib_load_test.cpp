@@ -6,6 +6,7 @@
 #include "tests/support/bmp_samples.h"
 #include "tests/support/qt_bmp_reference.h"
 #include "tests/support/row_kernels.h"
+#include "tests/support/scoped_split.h"
 
 namespace {
 
@@ -40,14 +41,16 @@ TEST_P(UsablePicture, DrawsWhatQtDecodes) {
     ASSERT_EQ(whole.Width(), expected.Width());
     ASSERT_EQ(whole.Height(), expected.Height());
 
-    for (const dib::RowKernelSet set : dib::SupportedRowKernelSets()) {
-        row_test::ScopedRowKernels kernels(set);
-        Surface target(whole.Width(), whole.Height(), PixelFromRgb(1, 2, 3));
-        CDC dc(&target, target.Bounds());
-        EXPECT_EQ(DrawDib(&dc, &whole, dib.handle, &whole, nullptr), whole.Height());
-        EXPECT_EQ(MemLockCount(dib.handle), 0);
-        ExpectSameSurface(target, expected);
-    }
+    for (const dib::RowKernelSet set : dib::SupportedRowKernelSets())
+        for (unsigned parts : {1u, 3u, 8u}) {
+            row_test::ScopedRowKernels kernels(set);
+            split_test::ScopedSplit split(parts);
+            Surface target(whole.Width(), whole.Height(), PixelFromRgb(1, 2, 3));
+            CDC dc(&target, target.Bounds());
+            EXPECT_EQ(DrawDib(&dc, &whole, dib.handle, &whole, nullptr), whole.Height());
+            EXPECT_EQ(MemLockCount(dib.handle), 0);
+            ExpectSameSurface(target, expected);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UsablePicture, testing::ValuesIn(bmp_test::UsableSamples()),
@@ -79,6 +82,33 @@ TEST(LoadDibFromFile, BlockIsTheFileWithoutItsHeaderAndEndsInZeros) {
     EXPECT_TRUE(std::all_of(p + file.size() - 14, p + file.size(), [](auto b) { return b == 0; }));
     MemUnlock(dib.handle);
     EXPECT_EQ(MemLockCount(dib.handle), 0);
+}
+
+// A large file is read in parts by several threads: the block is still the
+// whole file, byte for byte, and the file is left where one read leaves it.
+TEST(LoadDibFromFile, FileReadInPartsIsTheWholeFile) {
+    bmp_test::BmpSpec spec;
+    spec.width = 2501;  // rows of 2504 bytes, so that no part starts on a row
+    spec.height = 2203;
+    spec.bitsPerPixel = 8;
+    spec.table = bmp_test::TestTable(256);
+    spec.bits =
+        bmp_test::PackRows(2501, 2203, 8, false, [](int x, int y) { return (x * 31 + y * 17) & 0xFF; });
+    const auto bytes = bmp_test::WriteBmp(spec);
+    ASSERT_GT(bytes.size(), std::size_t{5} << 20) << "at least three parts of 2 MB";
+    dib_test::TempBmp file(bytes);
+    for (unsigned parts : {1u, 2u, 3u, 8u}) {
+        split_test::ScopedSplit split(parts);
+        CFile f(file.Path(), CFile::modeRead);
+        OwnedDib dib(LoadDibFromFile(f));
+        ASSERT_NE(dib.handle, nullptr);
+        EXPECT_EQ(f.GetPosition(), bytes.size());
+        ASSERT_EQ(MemSize(dib.handle), bytes.size());
+        const auto* p = static_cast<const std::uint8_t*>(MemLock(dib.handle));
+        EXPECT_TRUE(std::equal(bytes.begin() + 14, bytes.end(), p));
+        EXPECT_TRUE(std::all_of(p + bytes.size() - 14, p + bytes.size(), [](auto b) { return b == 0; }));
+        MemUnlock(dib.handle);
+    }
 }
 
 // The block holds its own copy of the file: nothing of the file is mapped,
