@@ -46,7 +46,7 @@ function(suite_catalogue_lines out)
   file(READ ${SUITE_CATALOGUE} text)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
-  list(FILTER lines INCLUDE REGEX "^[a-z0-9]+\\|[^|]*\\|.+$")
+  list(FILTER lines INCLUDE REGEX "^[a-z0-9-]+\\|[^|]*\\|.+$")
   set(${out} ${lines} PARENT_SCOPE)
 endfunction()
 

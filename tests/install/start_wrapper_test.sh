@@ -13,7 +13,7 @@ mkdir -p "$prefix/bin" "$samples/sub" "$root/home"
 cp "$wrapper" "$prefix/bin/multimedia-suite-start"
 chmod +x "$prefix/bin/multimedia-suite-start"
 start="$prefix/bin/multimedia-suite-start"
-for stub in stub bare; do
+for stub in stub bare two-words -stub; do
   printf '#!/bin/sh\npwd -P\n' >"$prefix/bin/$stub"
   chmod +x "$prefix/bin/$stub"
 done
@@ -43,6 +43,7 @@ expect_eq "$(env -u XDG_DATA_HOME HOME="$root/home" "$start" stub)" "$root/home/
 expect_eq "$(XDG_DATA_HOME=relative HOME="$root/home" "$start" stub)" "$root/home/.local/share/multimedia-suite/stub" \
   "relative XDG_DATA_HOME"
 expect_eq "$(XDG_DATA_HOME=$data "$start" bare)" "$data/multimedia-suite/bare" "a program without samples"
+expect_eq "$(XDG_DATA_HOME=$data "$start" two-words)" "$data/multimedia-suite/two-words" "a name with a hyphen"
 
 # A sample that cannot be copied is left out with a word on standard error;
 # the others are copied and the program starts and speaks for itself.
@@ -77,7 +78,7 @@ grep -q "left out .*/sub: the folder .* cannot be made" "$root/err" || fail "no 
 expect_eq "$(cat "$needs/sub")" "the user made a file here" "the user's file in the way of a folder"
 
 # Names that are no installed program start nothing and make no folder.
-for bad in "../bin/stub" "Stub" "" "missing" "stub extra"; do
+for bad in "../bin/stub" "Stub" "" "missing" "stub extra" "-stub"; do
   if XDG_DATA_HOME="$root/refused" "$start" $bad >"$root/out" 2>&1; then fail "'$bad' was accepted"; fi
   [ ! -e "$root/refused" ] || fail "'$bad' made a folder"
   grep -q . "$root/out" || fail "'$bad' was refused without a message"

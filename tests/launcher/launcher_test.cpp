@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kPrograms = {"quorlin2", "quorlin4", "quorlin3", "pavek2",
-                                            "morvist",  "zephanel", "orbeline", "tressald"};
+const std::vector<std::string> kPrograms = {"quorlin2", "quorlin4", "quorlin3", "pavek2",        "morvist",
+                                            "zephanel", "orbeline", "tressald", "hotspot-studio"};
 
 class RecordingStarter : public ProcessStarter {
    public:
@@ -96,10 +96,10 @@ class LauncherInBuildTree : public testing::Test {
     std::unique_ptr<LauncherWindow> m_window;
 };
 
-TEST_F(LauncherInBuildTree, ListsTheEightProgramsEachWithItsOwnIconAndLine) {
+TEST_F(LauncherInBuildTree, ListsEveryProgramEachWithItsOwnIconAndLine) {
     QListWidget* list = m_window->List();
-    ASSERT_EQ(list->count(), 8);
-    for (int row = 0; row < 8; ++row) {
+    ASSERT_EQ(list->count(), static_cast<int>(kPrograms.size()));
+    for (int row = 0; row < list->count(); ++row) {
         SCOPED_TRACE(kPrograms[row]);
         const QStringList lines = list->item(row)->text().split('\n');
         ASSERT_EQ(lines.size(), 2);

@@ -78,6 +78,20 @@ void Cursor(IconCanvas& c, float x, float y) {
         }
 }
 
+// Both editors' shapes on one picture, under a magnifier: the studio.
+void HotspotStudio(IconCanvas& c) {
+    Picture(c, 1, 3, 31, 29);
+    c.Frame(4, 7, 14, 17, kWhite);
+    c.Frame(5, 8, 13, 16, kBlack);
+    const Points shape = {{15, 11}, {24, 6}, {29, 13}, {22, 18}};
+    c.Outline(shape, kRed);
+    for (const auto& [x, y] : shape) Handle(c, x, y);
+    c.Line(15, 25, 10, 30, kBlack);
+    c.Line(16, 25, 11, 30, kBlack);
+    c.Disc(19, 22, 4.6f, kBlack);
+    c.Disc(19, 22, 3.4f, kSilver);
+}
+
 void RegionTester(IconCanvas& c) {
     const Points region = {{2, 9}, {15, 2}, {29, 8}, {24, 17}, {30, 29}, {13, 27}, {3, 21}};
     c.Polygon(region, kBlue);
@@ -209,7 +223,8 @@ const std::map<std::string, std::function<void(IconCanvas&)>>& Drawings() {
     static const std::map<std::string, std::function<void(IconCanvas&)>> kDrawings = {
         {"quorlin2", RectangleEditor}, {"quorlin4", PolygonEditor}, {"quorlin3", RegionTester},
         {"pavek2", HypertextPage},     {"morvist", HalfDissolved},  {"zephanel", FilmStrip},
-        {"orbeline", PictureCopier},   {"tressald", BarChart},      {"suite-launcher", Launcher}};
+        {"orbeline", PictureCopier},   {"tressald", BarChart},      {"hotspot-studio", HotspotStudio},
+        {"suite-launcher", Launcher}};
     return kDrawings;
 }
 

@@ -71,7 +71,9 @@ void WriteDemos(const fs::path& demo, const Pictures& pictures) {
     WriteIfChanged(demo / "morvist" / "hibisc2.bmp", pictures.flower.get());
     WriteIfChanged(demo / "morvist" / "PIXELLST.TXT", OrderFile());
     WriteIfChanged(demo / "zephanel" / "ZEPHANEL.BMP", pictures.frames.get());
-    for (const char* editor : {"quorlin2", "quorlin4"}) {
+    // The studio opens the editors' pictures.
+    fs::create_directories(demo / "hotspot-studio");
+    for (const char* editor : {"quorlin2", "quorlin4", "hotspot-studio"}) {
         WriteIfChanged(demo / editor / "shapes.bmp", pictures.shapes.get());
         WriteIfChanged(demo / editor / "map.bmp", pictures.map.get());
         WriteIfChanged(demo / editor / "tiny16.bmp", pictures.tiny.get());
@@ -81,6 +83,7 @@ void WriteDemos(const fs::path& demo, const Pictures& pictures) {
 // The desktop's icon theme: icons/hicolor/<N>x<N>/apps/<name>.png.
 void WriteThemeIcons(const fs::path& hicolor) {
     std::vector<std::string> names(std::begin(kPrograms), std::end(kPrograms));
+    names.push_back("hotspot-studio");
     names.push_back("suite-launcher");
     // Folders first, so the drawings never race to make them.
     for (const int size : kThemeSizes)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hotspot-studio/studio_screenshot.h"
 #include "launcher/launcher_screenshot.h"
 #include "platform/ui/platform_app.h"
 #include "platform/ui/recent_file_list.h"
@@ -36,8 +37,8 @@ const Scene* FindScene(const std::string& name) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: suite-screenshots NAME DEMO_FOLDER OUTPUT.png\n"
-                 "       suite-screenshots %s LAUNCHER_FOLDER OUTPUT.png\nnames:",
-                 kLauncherName);
+                 "       suite-screenshots %s LAUNCHER_FOLDER OUTPUT.png\nnames: %s",
+                 kLauncherName, kStudioName);
     for (const Scene& s : Scenes()) std::fprintf(stderr, " %s", s.name);
     std::fprintf(stderr, "\n");
     return 2;
@@ -93,6 +94,18 @@ int ShootLauncher(const fs::path& launcherFolder, const fs::path& output, int ar
     return saved ? 0 : 1;
 }
 
+int ShootStudio(const fs::path& demo, const fs::path& output, int argc, char** argv) {
+    const fs::path scratch = MakeScratch();
+    fs::copy(demo, scratch / "demo", fs::copy_options::recursive);
+    SetProfileFolder((scratch / "profile").string());
+    PlatformStartForTests(argc, argv);
+    const bool saved = SaveStudioScreenshot((scratch / "demo").string(), output.string());
+    PlatformStopForTests();
+    fs::remove_all(scratch);
+    if (!saved) std::fprintf(stderr, "%s: cannot open the map or write %s\n", kStudioName, output.c_str());
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     if (argc != 4) return Usage();
     // Screenshots never need a display and never depend on the desktop's.
@@ -101,6 +114,11 @@ int main(int argc, char** argv) {
         fs::path output = fs::absolute(argv[3]);
         fs::create_directories(output.parent_path());
         return ShootLauncher(fs::absolute(argv[2]), output, argc, argv);
+    }
+    if (std::string(argv[1]) == kStudioName) {
+        fs::path output = fs::absolute(argv[3]);
+        fs::create_directories(output.parent_path());
+        return ShootStudio(fs::absolute(argv[2]), output, argc, argv);
     }
     const Scene* scene = FindScene(argv[1]);
     if (!scene) return Usage();

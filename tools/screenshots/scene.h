@@ -20,6 +20,8 @@ const std::vector<Scene>& Scenes();
 // The launcher is not one of the classic programs: its window is grabbed
 // by its own code.
 inline constexpr const char* kLauncherName = "suite-launcher";
+// Nor is the studio; it draws its hotspots into a copy of its demo folder.
+inline constexpr const char* kStudioName = "hotspot-studio";
 
 Surface ShootQuorlin2();
 Surface ShootQuorlin4();

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kNames[] = {"quorlin2", "quorlin4", "quorlin3", "pavek2",        "morvist",
-                              "zephanel", "orbeline", "tressald", "suite-launcher"};
+const char* const kNames[] = {"quorlin2", "quorlin4", "quorlin3",       "pavek2",        "morvist",
+                              "zephanel", "orbeline", "tressald", "hotspot-studio", "suite-launcher"};
 
 TEST(ThemeIcons, EverySizeIsADrawingWithTheEdgesItsSizeCallsFor) {
     for (const char* name : kNames)

@@ -1,0 +1,212 @@
+// hotspot-studio beside a bare QGraphicsView showing the picture alone:
+// opening a 4096 x 4096 picture with 1000 hotspots to its first painted
+// frame, and one zoom step at 32 x with its repaint. Each iteration runs
+// both, in turn order alternating, so the ratio comes from pairs run under
+// the same conditions.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPixmap>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "bench/scratch_folder.h"
+#include "hotspot-studio/studio_window.h"
+#include "tests/support/bmp_writer.h"
+
+namespace {
+
+constexpr int kSide = 4096;
+constexpr int kHotspots = 1000;
+constexpr int kWidth = 1100, kHeight = 750;
+
+// Half rectangles, half eight-cornered polygons, one per cell of a grid.
+void WriteHotspots(const std::string& picture) {
+    StudioDocument doc;
+    doc.Open(picture);
+    const int cells = static_cast<int>(std::ceil(std::sqrt(kHotspots)));
+    const int cell = kSide / cells;
+    for (int i = 0; i < kHotspots; ++i) {
+        const int x = (i % cells) * cell + 8, y = (i / cells) * cell + 8, size = cell - 16;
+        if (i % 2 == 0) {
+            doc.AddRectangle(CRect(x, y, x + size, y + size), "rect.html");
+            continue;
+        }
+        std::vector<CPoint> corners;
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            corners.push_back({x + size / 2 + static_cast<int>(size / 2 * std::cos(a)),
+                               y + size / 2 + static_cast<int>(size / 2 * std::sin(a))});
+        }
+        doc.AddPolygon(corners, "poly.html");
+    }
+    std::string error;
+    if (!doc.Save(&error)) throw std::runtime_error("cannot write the hotspots: " + error);
+}
+
+struct Input {
+    ScratchFolder folder{"bench-studio"};
+    std::string picture;
+    Input() {
+        bmp_test::BmpSpec spec;
+        spec.width = kSide;
+        spec.height = kSide;
+        spec.bitsPerPixel = 24;
+        spec.bits = bmp_test::PackRows(kSide, kSide, 24, false, [](int x, int y) {
+            return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x ^ y) & 0xFF));
+        });
+        picture = folder.Write("big.bmp", bmp_test::WriteBmp(spec));
+        WriteHotspots(picture);
+    }
+};
+
+const Input& TheInput() {
+    static const Input input;
+    return input;
+}
+
+// Seen before the paint is done; the loop that saw it finishes that paint.
+class PaintWatch : public QObject {
+   public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+void WaitForPaint(QWidget* viewport) {
+    PaintWatch watch;
+    viewport->installEventFilter(&watch);
+    for (int i = 0; i < 1000 && !watch.painted; ++i) QCoreApplication::processEvents();
+    viewport->removeEventFilter(&watch);
+    if (!watch.painted) throw std::runtime_error("never painted");
+}
+
+class Studio {
+   public:
+    Studio() {
+        window.tell = [](const QString& text) { throw std::runtime_error(text.toStdString()); };
+        window.askToSave = [] { return StudioWindow::Answer::discard; };
+        window.resize(kWidth, kHeight);
+    }
+    void Open() {
+        window.show();
+        if (!window.OpenPicture(QString::fromStdString(TheInput().picture))) throw std::runtime_error("not opened");
+        WaitForPaint(window.Canvas().viewport());
+    }
+    QGraphicsView& View() { return window.Canvas(); }
+    void Zoom(double zoom) { window.Canvas().SetZoom(zoom); }
+    StudioWindow window;
+};
+
+class Bare {
+   public:
+    Bare() { view.resize(kWidth, kHeight); }
+    void Open() {
+        view.show();
+        const QImage image(QString::fromStdString(TheInput().picture));
+        if (image.isNull()) throw std::runtime_error("Qt cannot read the picture");
+        scene.addPixmap(QPixmap::fromImage(image));
+        view.setScene(&scene);
+        view.fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+        WaitForPaint(view.viewport());
+    }
+    QGraphicsView& View() { return view; }
+    void Zoom(double zoom) { view.setTransform(QTransform::fromScale(zoom, zoom)); }
+    QGraphicsScene scene;
+    QGraphicsView view;
+};
+
+template <class F>
+double Seconds(F f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, double ours, double bare) {
+    state.counters["bare_ms"] = benchmark::Counter(1000 * bare / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(ours / bare);
+}
+
+void BM_OpenToFirstFrame(benchmark::State& state) {
+    TheInput();
+    double ours = 0, bare = 0;
+    bool oursFirst = false;
+    for (auto _ : state) {
+        oursFirst = !oursFirst;
+        double a = 0, b = 0;
+        try {
+            const auto studio = [] { Studio s; s.Open(); };
+            const auto plain = [] { Bare s; s.Open(); };
+            a = oursFirst ? Seconds(studio) : Seconds(plain);
+            b = oursFirst ? Seconds(plain) : Seconds(studio);
+        } catch (const std::exception& e) {
+            return state.SkipWithError(e.what());
+        }
+        const double o = oursFirst ? a : b;
+        ours += o;
+        bare += oursFirst ? b : a;
+        state.SetIterationTime(o);
+    }
+    Report(state, ours, bare);
+}
+
+// From just under 32 x to 32 x and back, each step with its repaint, over
+// the middle of the picture where the hotspots lie as everywhere.
+void BM_ZoomStepAt32(benchmark::State& state) {
+    Studio studio;
+    Bare plain;
+    try {
+        studio.Open();
+        plain.Open();
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
+    }
+    const double zooms[2] = {32 / 1.4142135623730951, 32};
+    for (QGraphicsView* v : {&studio.View(), &plain.View()}) v->centerOn(kSide / 2 + 40, kSide / 2 + 40);
+    double ours = 0, bare = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const double zoom = zooms[++step % 2];
+        const auto a = [&] { studio.Zoom(zoom); studio.View().centerOn(kSide / 2 + 40, kSide / 2 + 40); studio.View().viewport()->repaint(); };
+        const auto b = [&] { plain.Zoom(zoom); plain.View().centerOn(kSide / 2 + 40, kSide / 2 + 40); plain.View().viewport()->repaint(); };
+        double o, p;
+        if (step % 4 < 2) {
+            o = Seconds(a);
+            p = Seconds(b);
+        } else {
+            p = Seconds(b);
+            o = Seconds(a);
+        }
+        ours += o;
+        bare += p;
+        state.SetIterationTime(o);
+    }
+    Report(state, ours, bare);
+}
+
+BENCHMARK(BM_OpenToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ZoomStepAt32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Offscreen, so the display and its compositor take no part.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
