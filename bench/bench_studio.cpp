@@ -37,7 +37,7 @@ void WriteHotspots(const std::string& picture) {
     for (int i = 0; i < kHotspots; ++i) {
         const int x = (i % cells) * cell + 8, y = (i / cells) * cell + 8, size = cell - 16;
         if (i % 2 == 0) {
-            doc.AddRectangle(CRect(x, y, x + size, y + size), "rect.html");
+            doc.AddRectangle(CRect{x, y, x + size, y + size}, "rect.html");
             continue;
         }
         std::vector<CPoint> corners;

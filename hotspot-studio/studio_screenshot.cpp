@@ -17,7 +17,7 @@ bool SaveStudioScreenshot(const std::string& folder, const std::string& png) {
     window.show();
     if (!window.OpenPicture(QDir(QString::fromStdString(folder)).filePath("map.bmp")) || told) return false;
     StudioDocument& doc = window.Document();
-    doc.AddRectangle(CRect(66, 206, 152, 268), "http://example.org/small-island");
+    doc.AddRectangle(CRect{66, 206, 152, 268}, "http://example.org/small-island");
     const CPoint outline[] = {{252, 126}, {286, 110}, {330, 122}, {372, 150}, {396, 188},
                               {398, 232}, {372, 272}, {330, 296}, {282, 300}, {240, 284},
                               {210, 240}, {208, 180}, {226, 146}};
