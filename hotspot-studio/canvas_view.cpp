@@ -472,12 +472,5 @@ void CanvasView::keyReleaseEvent(QKeyEvent* e) {
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (Zoom() < kGridZoom) return;
-    const QRectF area = rect & m_scene.sceneRect();
-    QPen pen(QColor(0, 0, 0, 60));
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    for (int x = static_cast<int>(std::floor(area.left())); x <= area.right(); ++x)
-        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-    for (int y = static_cast<int>(std::floor(area.top())); y <= area.bottom(); ++y)
-        painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    m_grid.Draw(painter, rect & m_scene.sceneRect(), QColor(0, 0, 0, 60));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "pixel_grid.h"
 #include "studio_document.h"
 
 class HotspotLayer;
@@ -83,4 +84,5 @@ class CanvasView : public QGraphicsView {
     bool m_spaceDown = false;
     std::vector<CPoint> m_draft;
     std::optional<CPoint> m_pointer;
+    PixelGrid m_grid;
 };
