@@ -169,6 +169,7 @@ void CanvasView::SetZoom(double zoom) {
     zoom = std::clamp(zoom, std::min(FitZoom(), 1.0), kMaxZoom);
     setTransform(QTransform::fromScale(zoom, zoom));
     m_layer->update();
+    if (onPointer) onPointer(m_pointer ? std::optional(PixelAt(*m_pointer)) : std::nullopt);
 }
 
 void CanvasView::ZoomIn() { SetZoom(Zoom() * kZoomStep); }
@@ -349,7 +350,7 @@ void CanvasView::mousePressEvent(QMouseEvent* e) {
 void CanvasView::mouseMoveEvent(QMouseEvent* e) {
     const CPoint pixel = PixelAt(e->pos());
     const QPointF scenePos = mapToScene(e->pos());
-    m_pointer = pixel;
+    m_pointer = e->pos();
     if (onPointer) onPointer(pixel);
     if (m_drag == Drag::pan) {
         const QPoint delta = e->pos() - m_panFrom;
