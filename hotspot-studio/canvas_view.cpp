@@ -169,6 +169,7 @@ void CanvasView::SetZoom(double zoom) {
     zoom = std::clamp(zoom, std::min(FitZoom(), 1.0), kMaxZoom);
     setTransform(QTransform::fromScale(zoom, zoom));
     m_layer->update();
+    if (onPointer) onPointer(m_pointer ? std::optional(PixelAt(*m_pointer)) : std::nullopt);
 }
 
 void CanvasView::ZoomIn() { SetZoom(Zoom() * kZoomStep); }
@@ -349,7 +350,7 @@ void CanvasView::mousePressEvent(QMouseEvent* e) {
 void CanvasView::mouseMoveEvent(QMouseEvent* e) {
     const CPoint pixel = PixelAt(e->pos());
     const QPointF scenePos = mapToScene(e->pos());
-    m_pointer = pixel;
+    m_pointer = e->pos();
     if (onPointer) onPointer(pixel);
     if (m_drag == Drag::pan) {
         const QPoint delta = e->pos() - m_panFrom;
@@ -472,12 +473,5 @@ void CanvasView::keyReleaseEvent(QKeyEvent* e) {
 
 void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
     if (Zoom() < kGridZoom) return;
-    const QRectF area = rect & m_scene.sceneRect();
-    QPen pen(QColor(0, 0, 0, 60));
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    for (int x = static_cast<int>(std::floor(area.left())); x <= area.right(); ++x)
-        painter->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-    for (int y = static_cast<int>(std::floor(area.top())); y <= area.bottom(); ++y)
-        painter->drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    m_grid.Draw(painter, rect & m_scene.sceneRect(), QColor(0, 0, 0, 60));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "pixel_grid.h"
 #include "studio_document.h"
 
 class HotspotLayer;
@@ -40,6 +41,7 @@ class CanvasView : public QGraphicsView {
 
     // Told to the window.
     std::function<void(int id)> onSelected;
+    // The pixel under the pointer, again after every zoom change.
     std::function<void(std::optional<CPoint> pixel)> onPointer;
     // In test mode: the hotspot under the pointer, 0 for none.
     std::function<void(int id)> onTestHit;
@@ -82,5 +84,6 @@ class CanvasView : public QGraphicsView {
     QPoint m_panFrom;
     bool m_spaceDown = false;
     std::vector<CPoint> m_draft;
-    std::optional<CPoint> m_pointer;
+    std::optional<QPoint> m_pointer;
+    PixelGrid m_grid;
 };

@@ -354,9 +354,8 @@ void StudioWindow::Export() {
 }
 
 void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {
-    m_coordinates->setText(
-        pixel ? QString("%1, %2 px  %3%").arg(pixel->x).arg(pixel->y).arg(std::lround(m_canvas->Zoom() * 100))
-              : QString());
+    const QString zoom = QString("%1%").arg(std::lround(m_canvas->Zoom() * 100));
+    m_coordinates->setText(pixel ? QString("%1, %2 px  %3").arg(pixel->x).arg(pixel->y).arg(zoom) : zoom);
 }
 
 void StudioWindow::UpdateTitle() {

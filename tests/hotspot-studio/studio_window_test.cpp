@@ -207,6 +207,27 @@ TEST_F(StudioWindowTest, TestModeShowsTheLinkOfTheHotspotUnderThePointerAndCoord
     EXPECT_TRUE(shows("Link: rect.html"));
 }
 
+TEST_F(StudioWindowTest, TheZoomFigureFollowsEveryZoomChangeWithoutThePointerMoving) {
+    const auto labels = window->statusBar()->findChildren<QLabel*>();
+    auto shows = [&](const QString& text) {
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text().contains(text); });
+    };
+    EXPECT_TRUE(shows("100%"));
+    const QPoint pointer = At(20.5, 30.5);
+    QTest::mouseMove(Viewport(), pointer);
+    Shortcut(QKeySequence::ZoomIn);
+    EXPECT_TRUE(shows("141%")) << "after Ctrl++";
+    EXPECT_FALSE(shows("100%"));
+    Shortcut(QKeySequence::ZoomIn);
+    EXPECT_TRUE(shows("200%"));
+    Shortcut(QKeySequence("Ctrl+0"));
+    EXPECT_TRUE(shows("100%"));
+    // The pixel shown is the one under the pointer at the new zoom.
+    window->Canvas().SetZoom(4);
+    const CPoint under = window->Canvas().PixelAt(pointer);
+    EXPECT_TRUE(shows(QString("%1, %2 px  400%").arg(under.x).arg(under.y)));
+}
+
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
     Doc().Move(Doc().Hotspots()[0].id, 1, 1);
     int asked = 0;

@@ -1,0 +1,29 @@
+#pragma once
+// The lines between picture pixels at high zoom.
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+// One line per pixel edge within `area` (scene coordinates), drawn as
+// cosmetic one-pixel lines through the painter's transform.
+void DrawGridLines(QPainter* painter, const QRectF& area, const QColor& color);
+
+// The same pixels as DrawGridLines. Drawn line by line, every line is
+// hundreds of one-pixel spans, and the raster engine hands each large batch
+// of spans to its thread pool: at 32 x the waking and waiting took most of
+// a frame. So the lines are found once on one-bit probes, where no pool is
+// used, and blended as premultiplied strips, which take the plain path.
+class PixelGrid {
+   public:
+    void Draw(QPainter* painter, const QRectF& area, const QColor& color);
+
+   private:
+    QImage m_across;
+    QImage m_down;
+    QImage m_end;
+    QImage m_endAcross;
+    QImage m_column;
+    QImage m_row;
+};
