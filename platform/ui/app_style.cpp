@@ -4,16 +4,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleOption>
 #include <QWidget>
 
 namespace {
-
-// Qt's raster engine hands a fill of more than about 96 rows to its thread
-// pool, whose threads a first paint would start for the scroll bar's
-// gradient groove alone. Bands of fewer rows fill the same pixels on the
-// painting thread.
-constexpr int kRowsPerBand = 64;
 
 class DeferredIconEngine : public QIconEngine {
    public:
@@ -65,19 +58,6 @@ class AppStyle : public QProxyStyle {
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
             return DeferredStandardIcon(baseStyle(), which, widget);
         return QProxyStyle::standardIcon(which, option, widget);
-    }
-
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
-        if (control != CC_ScrollBar || !painter || !option || option->rect.height() <= kRowsPerBand)
-            return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        const QRect& r = option->rect;
-        for (int top = r.top(); top <= r.bottom(); top += kRowsPerBand) {
-            painter->save();
-            painter->setClipRect(QRect(r.left(), top, r.width(), kRowsPerBand), Qt::IntersectClip);
-            QProxyStyle::drawComplexControl(control, option, painter, widget);
-            painter->restore();
-        }
     }
 };
 

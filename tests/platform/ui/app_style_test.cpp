@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOptionSlider>
 #include <memory>
 
 namespace {
@@ -52,56 +50,6 @@ TEST(AppStyleTest, TheProgramsStyleGivesThePlatformsIcons) {
         const QIcon expected = platform->standardIcon(which);
         const QIcon shown = ours->standardIcon(which);
         for (QSize size : kSizes) EXPECT_EQ(ImageOf(shown, size), ImageOf(expected, size)) << which;
-    }
-}
-
-QImage ScrollBarDrawnBy(const QStyle& style, Qt::Orientation orientation, QSize size, int value,
-                        QStyle::State state, QRect clip) {
-    QStyleOptionSlider option;
-    option.rect = QRect(QPoint(3, 5), size);
-    option.orientation = orientation;
-    option.minimum = 0;
-    option.maximum = 1000;
-    option.pageStep = 150;
-    option.sliderPosition = option.sliderValue = value;
-    option.state = state | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
-    option.subControls = QStyle::SC_All;
-    option.activeSubControls = QStyle::SC_ScrollBarSlider;
-    option.palette = QApplication::palette();
-    QImage image(size + QSize(6, 10), QImage::Format_RGB32);
-    image.fill(0x123456);
-    QPainter painter(&image);
-    if (!clip.isNull()) painter.setClipRect(clip);
-    style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter);
-    return image;
-}
-
-TEST(AppStyleTest, ScrollBarsDrawAsThePlatformsOwn) {
-    auto platform = std::make_unique<QProxyStyle>();
-    std::unique_ptr<QStyle> ours(NewAppStyle());
-    const QStyle::State enabled = QStyle::State_Enabled;
-    struct Case {
-        Qt::Orientation orientation;
-        QSize size;
-        int value;
-        QStyle::State state;
-        QRect clip;
-    } cases[] = {
-        {Qt::Vertical, {16, 40}, 0, enabled, {}},
-        {Qt::Vertical, {16, 64}, 500, enabled, {}},
-        {Qt::Vertical, {16, 65}, 500, enabled, {}},
-        {Qt::Vertical, {16, 397}, 0, enabled, {}},
-        {Qt::Vertical, {16, 397}, 1000, enabled | QStyle::State_Sunken, {}},
-        {Qt::Vertical, {17, 300}, 333, QStyle::State_None, {}},
-        {Qt::Vertical, {16, 397}, 700, enabled | QStyle::State_MouseOver, {}},
-        {Qt::Vertical, {16, 397}, 250, enabled, {0, 100, 30, 150}},
-        {Qt::Horizontal, {500, 16}, 400, enabled, {}},
-        {Qt::Horizontal, {300, 90}, 400, enabled, {}},
-    };
-    for (const Case& c : cases) {
-        const QImage expected = ScrollBarDrawnBy(*platform, c.orientation, c.size, c.value, c.state, c.clip);
-        EXPECT_EQ(ScrollBarDrawnBy(*ours, c.orientation, c.size, c.value, c.state, c.clip), expected)
-            << c.size.width() << "x" << c.size.height() << " at " << c.value;
     }
 }
 
