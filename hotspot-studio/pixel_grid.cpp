@@ -59,6 +59,9 @@ bool End(QImage& probe, const QTransform& transform, QPoint near, bool alongX,
     return true;
 }
 
+// Few enough rows that Qt blends a band on the painting thread.
+constexpr int kBandRows = 48;
+
 void Strip(QImage& strip, QSize size, QRgb premultiplied) {
     if (strip.size() != size) strip = QImage(size, QImage::Format_ARGB32_Premultiplied);
     strip.fill(premultiplied);
@@ -117,13 +120,28 @@ void PixelGrid::Draw(QPainter* painter, const QRectF& area, const QColor& color)
     }
     const QRgb ink = qPremultiply(color.rgba());
     if (bottom < top || right < left) return;
-    Strip(m_column, {1, bottom - top + 1}, ink);
+    // The vertical lines go as bands of all columns at once, each band few
+    // rows high: Qt hands a blend of many rows to its thread pool, and waking
+    // it costs more than the blend. Transparent pixels leave the screen as it is.
+    const int bandWidth = columns.back() - columns.front() + 1;
+    const int bandHeight = std::min(kBandRows, bottom - top + 1);
+    if (m_column.size() != QSize(bandWidth, bandHeight) || m_columnInk != ink || m_columnsAt != columns) {
+        m_column = QImage(bandWidth, bandHeight, QImage::Format_ARGB32_Premultiplied);
+        m_column.fill(Qt::transparent);
+        for (int y = 0; y < bandHeight; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_column.scanLine(y));
+            for (int x : columns) line[x - columns.front()] = ink;
+        }
+        m_columnInk = ink;
+        m_columnsAt = columns;
+    }
     Strip(m_row, {right - left + 1, 1}, ink);
     painter->save();
     painter->resetTransform();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Vertical lines first: where they cross, a pixel is blended twice, as lines are.
-    for (int x : columns) painter->drawImage(QPoint(x, top), m_column);
+    for (int y = top; y <= bottom; y += bandHeight)
+        painter->drawImage(QPoint(columns.front(), y), m_column, QRect(0, 0, bandWidth, std::min(bandHeight, bottom - y + 1)));
     for (int y : rows) painter->drawImage(QPoint(left, y), m_row);
     painter->restore();
 }

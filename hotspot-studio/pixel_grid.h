@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 
@@ -24,6 +25,8 @@ class PixelGrid {
     QImage m_down;
     QImage m_end;
     QImage m_endAcross;
-    QImage m_column;
+    QImage m_column;  // a band of every vertical line
+    QRgb m_columnInk = 0;
+    std::vector<int> m_columnsAt;
     QImage m_row;
 };
