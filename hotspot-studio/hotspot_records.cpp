@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/little_endian.h"
 #include "suite/hotspots/polygon_record.h"
 #include "suite/hotspots/rect_record.h"
 #include "suite/hotspots/record_text.h"
@@ -51,12 +52,27 @@ CRect RecordRect(const StoredRecord& record) { return rect_hotspots::DecodeRecor
 
 void SetRecordRect(StoredRecord& record, const CRect& rect) { rect_hotspots::EncodeRecordRect(record.data(), rect); }
 
-std::int32_t RecordPointCount(const StoredRecord& record) { return ToPolygon(record).pointCount; }
+// Read straight from the bytes: the canvas asks for every polygon's points
+// at every paint, and a whole record's decode is a thousand bytes each.
+std::int32_t RecordPointCount(const StoredRecord& record) {
+    if (record.size() < polygon_hotspots::kRecordSize) return ToPolygon(record).pointCount;
+    return little_endian::ReadI32(record.data() + polygon_hotspots::kPointCountOffset);
+}
 
 std::vector<CPoint> RecordPoints(const StoredRecord& record) {
-    const PolygonHotspotRecord polygon = ToPolygon(record);
-    if (!polygon.HasUsablePointCount()) return {};
-    return {polygon.points.begin(), polygon.points.begin() + polygon.pointCount};
+    const std::int32_t count = RecordPointCount(record);
+    if (count < polygon_hotspots::kMinPoints || count > polygon_hotspots::kMaxPoints) return {};
+    if (record.size() < polygon_hotspots::kRecordSize) {
+        const PolygonHotspotRecord polygon = ToPolygon(record);
+        return {polygon.points.begin(), polygon.points.begin() + count};
+    }
+    std::vector<CPoint> points(static_cast<std::size_t>(count));
+    const std::uint8_t* at = record.data() + polygon_hotspots::kPointsOffset;
+    for (CPoint& p : points) {
+        p = {little_endian::ReadI32(at), little_endian::ReadI32(at + 4)};
+        at += 8;
+    }
+    return points;
 }
 
 void SetRecordPoints(StoredRecord& record, const std::vector<CPoint>& points) {
