@@ -211,11 +211,14 @@ std::uint64_t CFile::GetLength() const {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-unsigned CFile::Read(void* buffer, unsigned count) {
+// Reads until `count` bytes or the end of the file, across interruptions;
+// from the file's position, or from `offset` when one is given.
+unsigned CFile::ReadFully(void* buffer, unsigned count, const std::uint64_t* offset) const {
     auto* out = static_cast<char*>(buffer);
     unsigned done = 0;
     while (done < count) {
-        ssize_t n = ::read(m_fd, out + done, count - done);
+        ssize_t n = offset ? ::pread(m_fd, out + done, count - done, static_cast<off_t>(*offset + done))
+                           : ::read(m_fd, out + done, count - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             Throw(errno);
@@ -226,19 +229,10 @@ unsigned CFile::Read(void* buffer, unsigned count) {
     return done;
 }
 
+unsigned CFile::Read(void* buffer, unsigned count) { return ReadFully(buffer, count, nullptr); }
+
 unsigned CFile::ReadAt(void* buffer, unsigned count, std::uint64_t offset) const {
-    auto* out = static_cast<char*>(buffer);
-    unsigned done = 0;
-    while (done < count) {
-        ssize_t n = ::pread(m_fd, out + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Throw(errno);
-        }
-        if (n == 0) break;
-        done += static_cast<unsigned>(n);
-    }
-    return done;
+    return ReadFully(buffer, count, &offset);
 }
 
 void CFile::Write(const void* buffer, unsigned count) {

@@ -94,6 +94,7 @@ class CFile {
 
    private:
     [[noreturn]] void Throw(int err) const;
+    unsigned ReadFully(void* buffer, unsigned count, const std::uint64_t* offset) const;
     int m_fd = -1;
     std::string m_path;
 };

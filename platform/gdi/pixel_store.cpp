@@ -1,44 +1,29 @@
 #include "pixel_store.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
 
+#include "platform/core/huge_pages.h"
+
 namespace {
 
 constexpr std::size_t kAlign = 64;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // Below this, huge pages would only round the surface up.
 constexpr std::size_t kMappedBytes = std::size_t{4} << 20;
 
 std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
-// An anonymous mapping cut to huge-page boundaries: madvise can back only
-// whole aligned huge pages.
-Pixel* MapHugeAligned(std::size_t bytes) {
-    const std::size_t length = RoundUp(bytes, kHugePage);
-    void* p = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t aligned = RoundUp(start, kHugePage);
-    if (aligned > start) ::munmap(p, aligned - start);
-    const std::size_t after = kHugePage - (aligned - start);
-    if (after > 0) ::munmap(reinterpret_cast<void*>(aligned + length), after);
-    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
-    return reinterpret_cast<Pixel*>(aligned);
-}
-
 }  // namespace
 
 PixelStore::PixelStore(std::size_t count, Pixel fill) : m_count(count) {
     if (count == 0) return;
-    if (count > SIZE_MAX / sizeof(Pixel) - kHugePage) throw std::bad_alloc();
+    if (count > SIZE_MAX / sizeof(Pixel) - kAlign) throw std::bad_alloc();
     const std::size_t bytes = count * sizeof(Pixel);
     if (bytes >= kMappedBytes) {
-        m_data = MapHugeAligned(bytes);
+        m_data = static_cast<Pixel*>(MapHugePages(bytes));
+        if (!m_data) throw std::bad_alloc();
         m_mapped = true;
         if (fill == 0) return;  // the system's pages are zero already
     } else {
@@ -70,7 +55,7 @@ PixelStore& PixelStore::operator=(PixelStore&& other) noexcept {
 PixelStore::~PixelStore() {
     if (!m_data) return;
     if (m_mapped)
-        ::munmap(m_data, RoundUp(m_count * sizeof(Pixel), kHugePage));
+        UnmapHugePages(m_data, m_count * sizeof(Pixel));
     else
         ::operator delete (m_data, std::align_val_t{kAlign});
 }
