@@ -1,7 +1,6 @@
 #include "canvas_view.h"
 
 #include <QGraphicsItem>
-#include <QGraphicsPixmapItem>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -102,8 +101,8 @@ void HotspotLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 
 CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(parent), m_doc(doc) {
     setScene(&m_scene);
-    m_picture = m_scene.addPixmap({});
-    m_picture->setTransformationMode(Qt::FastTransformation);
+    m_picture = new PictureItem;
+    m_scene.addItem(m_picture);
     m_layer = new HotspotLayer(doc, *this);
     m_layer->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     m_scene.addItem(m_layer);
@@ -111,11 +110,13 @@ CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(par
     setResizeAnchor(QGraphicsView::AnchorViewCenter);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setBackgroundBrush(QColor(90, 90, 90));
+    const QColor around(90, 90, 90);
+    setBackgroundBrush(around);
+    m_picture->SetGrid(kGridZoom, QColor(0, 0, 0, 60), around);
 }
 
 void CanvasView::SetPicture(const QImage& picture) {
-    m_picture->setPixmap(QPixmap::fromImage(picture));
+    m_picture->SetPicture(picture);
     // Hotspots may lie outside the picture; the scene reaches them too.
     QRectF bounds(0, 0, picture.width(), picture.height());
     for (const StudioHotspot& h : m_doc.Hotspots()) {
@@ -469,9 +470,4 @@ void CanvasView::keyReleaseEvent(QKeyEvent* e) {
         return;
     }
     QGraphicsView::keyReleaseEvent(e);
-}
-
-void CanvasView::drawForeground(QPainter* painter, const QRectF& rect) {
-    if (Zoom() < kGridZoom) return;
-    m_grid.Draw(painter, rect & m_scene.sceneRect(), QColor(0, 0, 0, 60));
 }

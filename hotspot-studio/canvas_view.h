@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "pixel_grid.h"
+#include "picture_item.h"
 #include "studio_document.h"
 
 class HotspotLayer;
@@ -58,7 +58,6 @@ class CanvasView : public QGraphicsView {
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
    private:
     enum class Drag { none, move, handle, vertex, rubber, pan };
@@ -69,7 +68,7 @@ class CanvasView : public QGraphicsView {
 
     StudioDocument& m_doc;
     QGraphicsScene m_scene;
-    QGraphicsPixmapItem* m_picture = nullptr;
+    PictureItem* m_picture = nullptr;
     HotspotLayer* m_layer = nullptr;
     Tool m_tool = Tool::select;
     int m_selected = 0;
@@ -85,5 +84,4 @@ class CanvasView : public QGraphicsView {
     bool m_spaceDown = false;
     std::vector<CPoint> m_draft;
     std::optional<QPoint> m_pointer;
-    PixelGrid m_grid;
 };

@@ -76,13 +76,12 @@ void DrawGridLines(QPainter* painter, const QRectF& area, const QColor& color) {
     painter->restore();
 }
 
-void PixelGrid::Draw(QPainter* painter, const QRectF& area, const QColor& color) {
-    const QTransform t = painter->transform();
-    if (area.isEmpty() || t.type() > QTransform::TxScale || t.m11() < 2 || t.m22() < 2 ||
-        painter->testRenderHint(QPainter::Antialiasing)) {
-        DrawGridLines(painter, area, color);
-        return;
-    }
+bool PixelGrid::FindLines(const QTransform& t, const QRectF& area, GridLines* found) {
+    std::vector<int>& columns = found->columns;
+    std::vector<int>& rows = found->rows;
+    columns.clear();
+    rows.clear();
+    if (area.isEmpty() || t.type() > QTransform::TxScale || t.m11() < 2 || t.m22() < 2) return false;
     // The first lines lie left of and above the area; all of them in widget
     // pixels, with some to spare each side.
     const QRectF lines(QPointF(std::floor(area.left()), std::floor(area.top())), area.bottomRight());
@@ -92,32 +91,34 @@ void PixelGrid::Draw(QPainter* painter, const QRectF& area, const QColor& color)
     const int midY = span.center().y(), midX = span.center().x();
 
     // Which columns the vertical lines take, seen across one row in their middle.
-    std::vector<int> columns, rows;
     Probe(m_across, {span.width(), 1}, t, {span.left(), midY}, VerticalLines, area);
     for (int x = 0; x < span.width(); ++x)
         if (Set(m_across, x, 0)) columns.push_back(span.left() + x);
     Probe(m_down, {1, span.height()}, t, {midX, span.top()}, HorizontalLines, area);
     for (int y = 0; y < span.height(); ++y)
         if (Set(m_down, 0, y)) rows.push_back(span.top() + y);
-    if (static_cast<int>(columns.size()) != across || static_cast<int>(rows.size()) != down) {
-        DrawGridLines(painter, area, color);
-        return;
-    }
+    if (static_cast<int>(columns.size()) != across || static_cast<int>(rows.size()) != down) return false;
     // Where they start and end, seen at the ends of the first of each: a
     // probe along a whole line would be as many spans as the line itself.
     const QPointF start = t.map(area.topLeft()), end = t.map(area.bottomRight());
-    int top = 0, bottom = 0, left = 0, right = 0;
-    if (!End(m_end, t, {columns.front(), static_cast<int>(std::floor(start.y()))}, false, VerticalLines, area, &top,
-             true) ||
-        !End(m_end, t, {columns.front(), static_cast<int>(std::floor(end.y()))}, false, VerticalLines, area, &bottom,
-             false) ||
-        !End(m_endAcross, t, {static_cast<int>(std::floor(start.x())), rows.front()}, true, HorizontalLines, area, &left,
-             true) ||
-        !End(m_endAcross, t, {static_cast<int>(std::floor(end.x())), rows.front()}, true, HorizontalLines, area, &right,
-             false)) {
+    return End(m_end, t, {columns.front(), static_cast<int>(std::floor(start.y()))}, false, VerticalLines, area,
+               &found->top, true) &&
+           End(m_end, t, {columns.front(), static_cast<int>(std::floor(end.y()))}, false, VerticalLines, area,
+               &found->bottom, false) &&
+           End(m_endAcross, t, {static_cast<int>(std::floor(start.x())), rows.front()}, true, HorizontalLines, area,
+               &found->left, true) &&
+           End(m_endAcross, t, {static_cast<int>(std::floor(end.x())), rows.front()}, true, HorizontalLines, area,
+               &found->right, false);
+}
+
+void PixelGrid::Draw(QPainter* painter, const QRectF& area, const QColor& color) {
+    if (painter->testRenderHint(QPainter::Antialiasing) || !FindLines(painter->transform(), area, &m_lines)) {
         DrawGridLines(painter, area, color);
         return;
     }
+    const std::vector<int>& columns = m_lines.columns;
+    const std::vector<int>& rows = m_lines.rows;
+    const int top = m_lines.top, bottom = m_lines.bottom, left = m_lines.left, right = m_lines.right;
     const QRgb ink = qPremultiply(color.rgba());
     if (bottom < top || right < left) return;
     // The vertical lines go as bands of all columns at once, each band few
