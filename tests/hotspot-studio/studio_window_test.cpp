@@ -228,6 +228,78 @@ TEST_F(StudioWindowTest, TheZoomFigureFollowsEveryZoomChangeWithoutThePointerMov
     EXPECT_TRUE(shows(QString("%1, %2 px  400%").arg(under.x).arg(under.y)));
 }
 
+TEST_F(StudioWindowTest, TheMiddleButtonAndSpaceWithTheLeftButtonPanAndNothingElseChanges) {
+    window->Canvas().SetZoom(8);
+    QApplication::processEvents();
+    window->Canvas().centerOn(100, 75);
+    QScrollBar* across = window->Canvas().horizontalScrollBar();
+    QScrollBar* down = window->Canvas().verticalScrollBar();
+    const int x0 = across->value(), y0 = down->value();
+    const QPoint from = At(100, 75);
+    QTest::mousePress(Viewport(), Qt::MiddleButton, {}, from);
+    QTest::mouseMove(Viewport(), from + QPoint(-20, -12));
+    QTest::mouseMove(Viewport(), from + QPoint(-40, -24));
+    QTest::mouseRelease(Viewport(), Qt::MiddleButton, {}, from + QPoint(-40, -24));
+    EXPECT_EQ(across->value() - x0, 40) << "the picture follows the pointer";
+    EXPECT_EQ(down->value() - y0, 24);
+
+    QTest::keyPress(&window->Canvas(), Qt::Key_Space);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Viewport(), from + QPoint(40, 24));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, from + QPoint(40, 24));
+    QTest::keyRelease(&window->Canvas(), Qt::Key_Space);
+    EXPECT_EQ(across->value(), x0);
+    EXPECT_EQ(down->value(), y0);
+
+    // Without Space the left button is the tool's again.
+    window->Action("rectangle")->trigger();
+    const std::size_t before = Doc().Hotspots().size();
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Viewport(), from + QPoint(40, 24));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, from + QPoint(40, 24));
+    EXPECT_EQ(across->value(), x0);
+    EXPECT_EQ(Doc().Hotspots().size(), before + 1) << "the drag drew a rectangle";
+}
+
+// What the canvas shows along one row of screen pixels through the middle
+// of picture row y, over picture columns [from, to).
+std::vector<QRgb> ShownRow(StudioWindowTest& t, int y, int from, int to) {
+    const QImage shown = t.Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<QRgb> row;
+    const int top = t.At(from + 0.5, y + 0.5).y();
+    for (int x = t.At(from + 0.5, 0).x(); x < t.At(to - 0.5, 0).x(); ++x) row.push_back(shown.pixel(x, top) | 0xFF000000u);
+    return row;
+}
+
+TEST_F(StudioWindowTest, TheGridShowsFromEightTimesOverThePictureAndUnderTheOutlines) {
+    const QImage picture = LoadPicture((folder.Path() / "pic.bmp").string(), nullptr);
+    // Picture row 75, columns 60 to 70: the lines between them, nine, are
+    // the only pixels not of the picture.
+    const auto foreign = [&](const std::vector<QRgb>& row) {
+        return std::count_if(row.begin(), row.end(), [&](QRgb c) {
+            for (int x = 60; x < 70; ++x)
+                if (c == (picture.pixel(x, 75) | 0xFF000000u)) return false;
+            return true;
+        });
+    };
+    for (const double zoom : {4.0, 5.656854249492381}) {
+        window->Canvas().SetZoom(zoom);
+        window->Canvas().centerOn(65, 75);
+        EXPECT_EQ(foreign(ShownRow(*this, 75, 60, 70)), 0) << "no grid yet at " << zoom;
+    }
+    for (const double zoom : {8.0, 11.313708498984761, 32.0}) {
+        window->Canvas().SetZoom(zoom);
+        window->Canvas().centerOn(65, 75);
+        EXPECT_EQ(foreign(ShownRow(*this, 75, 60, 70)), 9) << "one grid line per pixel edge at " << zoom;
+    }
+    // The rectangle's left edge lies on the grid line at x = 10: it keeps its
+    // own colour there.
+    window->Canvas().SetZoom(8);
+    window->Canvas().centerOn(12, 20);
+    const std::vector<QRgb> row = ShownRow(*this, 20, 8, 12);
+    EXPECT_NE(std::find(row.begin(), row.end(), qRgb(255, 40, 40)), row.end()) << "the outline shows unblended";
+}
+
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
     Doc().Move(Doc().Hotspots()[0].id, 1, 1);
     int asked = 0;
