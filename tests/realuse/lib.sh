@@ -231,6 +231,21 @@ open_picture() {
         fail "the picture did not open: the main window is called '$(title_of "$main")'"
 }
 
+# studio_open_picture MAIN_WID PATH: hotspot-studio's Ctrl+O, the path typed
+# into the real file dialog, Return; waits until the title names it.
+studio_open_picture() {
+    local main=$1 path=$2 dialog
+    keys "$main" ctrl+o
+    wait_window "$RU_PID" "$main"
+    dialog=$WIN
+    expect_eq "$(title_of "$dialog")" "Open Picture" "title of the window Ctrl+O opened"
+    type_text "$dialog" "$path"
+    keys "$dialog" Return
+    wait_window_gone "$dialog" || fail "the file dialog stayed open after Return"
+    poll 5 eval '[[ "$(title_of "$main")" == "${path##*/}"* ]]' ||
+        fail "the picture did not open: the main window is called '$(title_of "$main")'"
+}
+
 # exit_status PID: sets RU_EXIT to the status of a program that has ended.
 # Only this shell can wait for its child: inside $(...) a child that has not
 # been reaped yet is no child of the subshell, and bash answers -1.

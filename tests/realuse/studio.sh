@@ -15,15 +15,7 @@ wait_window "$RU_PID"
 main=$WIN
 picture=$RU_DIR/map.bmp
 
-keys "$main" ctrl+o
-wait_window "$RU_PID" "$main"
-dialog=$WIN
-expect_eq "$(title_of "$dialog")" "Open Picture" "title of the window Ctrl+O opened"
-type_text "$dialog" "$picture"
-keys "$dialog" Return
-wait_window_gone "$dialog" || fail "the file dialog stayed open after Return"
-poll 5 eval '[[ "$(title_of "$main")" == map.bmp* ]]' ||
-    fail "the picture did not open: the main window is called '$(title_of "$main")'"
+studio_open_picture "$main" "$picture"
 
 # The picture is centred in the canvas at the left; its middle is well
 # inside any window the studio opens with.
