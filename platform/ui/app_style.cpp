@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include "banded_scroll_bar.h"
+
 namespace {
 
 class DeferredIconEngine : public QIconEngine {
@@ -58,6 +60,13 @@ class AppStyle : public QProxyStyle {
         if (which == SP_ToolBarHorizontalExtensionButton && !option)
             return DeferredStandardIcon(baseStyle(), which, widget);
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar && baseStyle() && DrawScrollBarInBands(*baseStyle(), option, painter, widget))
+            return;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // The programs' widget style: the platform's own, except that the icon of a
-// button a window rarely shows is read from its file only when first drawn.
-// Every menu bar makes an overflow button whose icon would otherwise be
-// decoded at start-up, for a button that appears only when the bar is too
-// narrow for its menus.
+// button a window rarely shows is read from its file only when first drawn,
+// and that tall scroll bars are drawn in bands (banded_scroll_bar.h). Every
+// menu bar makes an overflow button whose icon would otherwise be decoded at
+// start-up, for a button that appears only when the bar is too narrow for
+// its menus.
 #include <QIcon>
 #include <QStyle>
 
