@@ -10,8 +10,16 @@
 namespace {
 
 constexpr std::size_t kAlign = 64;
-// Below this, huge pages would only round the surface up.
-constexpr std::size_t kMappedBytes = std::size_t{4} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From here a surface is mapped; below the second its length is rounded up
+// to whole huge pages, at most doubling it: a window's client area takes one
+// fault instead of hundreds, at its first paint and at every resize.
+constexpr std::size_t kMappedBytes = std::size_t{1} << 20;
+constexpr std::size_t kMappedAsAskedBytes = std::size_t{4} << 20;
+
+std::size_t MappedLength(std::size_t bytes) {
+    return bytes < kMappedAsAskedBytes ? (bytes + kHugePage - 1) / kHugePage * kHugePage : bytes;
+}
 
 std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -22,9 +30,9 @@ PixelStore::PixelStore(std::size_t count, Pixel fill) : m_count(count) {
     if (count > SIZE_MAX / sizeof(Pixel) - kAlign) throw std::bad_alloc();
     const std::size_t bytes = count * sizeof(Pixel);
     if (bytes >= kMappedBytes) {
-        m_data = static_cast<Pixel*>(MapHugePages(bytes));
+        m_data = static_cast<Pixel*>(MapHugePages(MappedLength(bytes)));
         if (!m_data) throw std::bad_alloc();
-        m_mapped = true;
+        m_mappedBytes = MappedLength(bytes);
         if (fill == 0) return;  // the system's pages are zero already
     } else {
         m_data = static_cast<Pixel*>(::operator new (RoundUp(bytes, kAlign), std::align_val_t{kAlign}));
@@ -54,8 +62,8 @@ PixelStore& PixelStore::operator=(PixelStore&& other) noexcept {
 
 PixelStore::~PixelStore() {
     if (!m_data) return;
-    if (m_mapped)
-        UnmapHugePages(m_data, m_count * sizeof(Pixel));
+    if (m_mappedBytes)
+        UnmapHugePages(m_data, m_mappedBytes);
     else
         ::operator delete (m_data, std::align_val_t{kAlign});
 }
@@ -63,5 +71,5 @@ PixelStore::~PixelStore() {
 void PixelStore::swap(PixelStore& other) noexcept {
     std::swap(m_data, other.m_data);
     std::swap(m_count, other.m_count);
-    std::swap(m_mapped, other.m_mapped);
+    std::swap(m_mappedBytes, other.m_mappedBytes);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The pixels of a surface: 64-byte aligned, so that row loops store whole
-// vectors; large surfaces on huge pages, so that writing a whole picture
-// pays a few faults and TLB misses instead of one per 4 KB.
+// vectors; surfaces of a megabyte and more on huge pages, so that writing a
+// whole picture or window pays a few faults and TLB misses instead of one
+// per 4 KB.
 #include <cstddef>
 
 #include "color.h"
@@ -25,5 +26,5 @@ class PixelStore {
    private:
     Pixel* m_data = nullptr;
     std::size_t m_count = 0;
-    bool m_mapped = false;
+    std::size_t m_mappedBytes = 0;  // 0: from the heap
 };
