@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUndoView>
 
 #include "editor_docs.h"
 #include "hotspot-studio/picture_loader.h"
@@ -115,6 +116,31 @@ TEST_F(StudioWindowTest, ARectangleIsDrawnMovedNudgedDeletedAndAllOfItUndone) {
     EXPECT_EQ(Last().Rect(), (CRect{25, 94, 65, 124}));
     EXPECT_EQ(window->List().topLevelItemCount(), 3);
     EXPECT_EQ(window->List().topLevelItem(2)->text(3), "new");
+}
+
+TEST_F(StudioWindowTest, AClickInTheHistoryJumpsToThatStepAndAtTheStartNothingIsModified) {
+    window->Canvas().Select(Doc().Hotspots()[0].id);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 21, 51, 51}));
+    QUndoView& history = window->History();
+    ASSERT_EQ(history.model()->rowCount(), 4);  // "Opened" and the three nudges
+    const auto clickRow = [&](int row) {
+        const QRect cell = history.visualRect(history.model()->index(row, 0));
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseClick(history.viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickRow(1);
+    EXPECT_EQ(Doc().UndoStack().index(), 1);
+    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 10, 51, 40}));
+    clickRow(0);
+    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{10, 10, 50, 40}));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(history.model()->rowCount(), 4);  // jumping back drops nothing
+    clickRow(3);
+    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 21, 51, 51}));
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(StudioWindowTest, APolygonByClicksWithBackspaceAndEnterAndOneClosedOnItsFirstPoint) {
