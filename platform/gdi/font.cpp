@@ -70,12 +70,11 @@ QFont::StyleHint StyleHint(int pitchAndFamily) {
 
 QFont QFontFor(const FontRequest& r) {
     QFont font;
-    // The face first, then the generic family of the hint, so a missing
-    // face falls back to the right kind of letter.
-    QStringList families;
-    if (!r.face.empty()) families << QString::fromStdString(r.face);
-    families << GenericFamily(r.pitchAndFamily);
-    font.setFamilies(families);
+    // A face alone: where it is missing, the style hint makes its
+    // substitutes letters of the right kind. A generic family listed after
+    // it would pick the same letters, but would have the font's fallbacks
+    // for missing characters sorted again for every new font at once.
+    font.setFamilies({r.face.empty() ? GenericFamily(r.pitchAndFamily) : QString::fromStdString(r.face)});
     font.setStyleHint(StyleHint(r.pitchAndFamily));
     font.setWeight(
         static_cast<QFont::Weight>(std::clamp(r.weight <= 0 ? int(FW_NORMAL) : r.weight, 1, 1000)));

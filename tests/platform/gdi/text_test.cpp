@@ -2,6 +2,7 @@
 // changes must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +142,31 @@ TEST(Text, ACellHeightGivesTheLargestSizeThatFits) {
             EXPECT_GT(metricsOf(-(size + 1), family).tmHeight, cell)
                 << "family " << family << " cell " << cell;
         }
+}
+
+// The face a program asks for may not be installed: its letters are then
+// those of its family's kind, as if no face had been named.
+TEST(Text, AMissingFaceDrawsTheLettersOfItsFamilysKind) {
+    const auto draw = [](int family, const char* face) {
+        CFont font;
+        font.CreateFont(24, 0, 0, 0, FW_NORMAL, false, false, false, 0, 0, 0, 0, family, face);
+        Surface s(320, 30);
+        s.Fill(s.Bounds(), kWhite);
+        CDC dc(&s, s.Bounds());
+        dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(2, 2, "Wide mill, iii WWW \xc3\x84 \xd0\x96 \xce\xa9");
+        return s;
+    };
+    for (int family : {FF_SWISS, FF_ROMAN, FF_MODERN, FF_DONTCARE}) {
+        const Surface missing = draw(family, "No Such Face Installed");
+        const Surface generic = draw(family, "");
+        EXPECT_GT(InkOf(missing, kWhite).count, 0) << family;
+        EXPECT_TRUE(std::equal(missing.Data(), missing.Data() + 320 * 30, generic.Data())) << family;
+    }
+    // The kinds differ, so the comparison above can tell them apart.
+    const Surface swiss = draw(FF_SWISS, ""), modern = draw(FF_MODERN, "");
+    EXPECT_FALSE(std::equal(swiss.Data(), swiss.Data() + 320 * 30, modern.Data()));
 }
 
 TEST(Text, SystemFontAndWeight) {
