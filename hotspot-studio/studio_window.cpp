@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QScreen>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -93,7 +94,10 @@ StudioWindow::StudioWindow() {
     };
     connect(m_link, &QLineEdit::textEdited, this, [this] { ShowLinkBytes(); });
     connect(m_link, &QLineEdit::editingFinished, this, [this] { CommitLink(); });
-    resize(1100, 750);
+    // Roomy where the screen allows, never larger than it: on a small
+    // screen a fixed size would put the status bar and the docks out of reach.
+    const QSize room = screen()->availableGeometry().size() * 0.9;
+    resize(QSize(1100, 750).boundedTo(room));
     UpdateTitle();
 }
 

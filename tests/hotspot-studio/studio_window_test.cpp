@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -68,6 +69,16 @@ struct StudioWindowTest : testing::Test {
     const StudioHotspot& Last() { return window->Document().Hotspots().back(); }
     StudioDocument& Doc() { return window->Document(); }
 };
+
+// The offscreen screen is 800 x 600, smaller than the studio's own size.
+TEST(StudioWindowSizeTest, ANewWindowFitsTheScreenItOpensOn) {
+    StudioWindow fresh;
+    const QRect room = fresh.screen()->availableGeometry();
+    ASSERT_LT(room.width(), 1100);
+    EXPECT_LE(fresh.width(), room.width());
+    EXPECT_LE(fresh.height(), room.height());
+    EXPECT_GE(fresh.width(), room.width() * 8 / 10);
+}
 
 TEST_F(StudioWindowTest, EveryHotspotIsListedWithTitleLinkShapeAndRecord) {
     QTreeWidget& list = window->List();
