@@ -137,8 +137,10 @@ std::vector<long> Numbers(const std::string& coords) {
     std::string token;
     auto flush = [&] {
         if (token.empty()) return;
-        // Browsers take the number a value begins with, fractions rounded.
-        numbers.push_back(std::lround(std::strtod(token.c_str(), nullptr)));
+        // Browsers take the number a value begins with, fractions rounded;
+        // held to a range lround can give, so a huge one stays on its side.
+        const double v = std::strtod(token.c_str(), nullptr);
+        numbers.push_back(std::lround(std::isnan(v) ? 0.0 : std::clamp(v, -1e15, 1e15)));
         token.clear();
     };
     for (char c : coords) {
@@ -151,7 +153,11 @@ std::vector<long> Numbers(const std::string& coords) {
     return numbers;
 }
 
-int Clamp(long v) { return static_cast<int>(std::clamp<long>(v, -(1L << 30), 1L << 30)); }
+// Far beyond any picture, and near enough to zero that a width, a circle's
+// rim or a nudge cannot overflow.
+constexpr long kFarthest = 1L << 28;
+
+int Clamp(long v) { return static_cast<int>(std::clamp<long>(v, -kFarthest, kFarthest)); }
 
 std::string Described(const Attributes& a, std::size_t number) {
     auto href = a.find("href");

@@ -125,6 +125,31 @@ TEST(HtmlMapImport, CirclesOfAnySizeKeepToTheLimit) {
     }
 }
 
+// A page may give any number; what comes in must be a shape the studio can
+// measure, draw and nudge without its sums overflowing.
+TEST(HtmlMapImport, HugeCoordinatesComeInAsShapesThatCanBeMeasured) {
+    const long limit = 1L << 29;
+    for (const char* area : {R"(shape=rect coords="-9999999999,-9999999999,9999999999,9999999999")",
+                             R"(shape=rect coords="-2147483648,0,2147483647,1")",
+                             R"(shape=circle coords="2147483647,-2147483648,2147483647")",
+                             R"(shape=circle coords="1e300,-1e300,1e300")",
+                             R"(shape=poly coords="-1e19,0,1e19,0,0,1e19")"}) {
+        const ImportedMap map = ImportHtmlMap("<map><area " + std::string(area) + "></map>");
+        ASSERT_EQ(map.areas.size(), 1u) << area;
+        const ImportedArea& a = map.areas[0];
+        Points corners = a.points;
+        if (a.kind == HotspotKind::rect) {
+            EXPECT_GT(a.rect.Width(), 0) << area;
+            EXPECT_GT(a.rect.Height(), 0) << area;
+            corners = {{a.rect.left, a.rect.top}, {a.rect.right, a.rect.bottom}};
+        }
+        for (CPoint p : corners) {
+            EXPECT_LE(std::labs(p.x), limit) << area;
+            EXPECT_LE(std::labs(p.y), limit) << area;
+        }
+    }
+}
+
 TEST_F(HtmlMapTest, JsonAndSvgComeFromTheExportsWriters) {
     doc.AddRectangle({50, 40, 10, 10}, "r.html");
     const std::string json = Exported(doc, ExportFormat::json);
