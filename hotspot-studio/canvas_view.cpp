@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
+#include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace {
 // How close, in screen pixels, the pointer must come to grab a vertex or handle.
@@ -25,6 +27,22 @@ QPolygonF ShapePolygon(const std::vector<CPoint>& points) {
     QPolygonF polygon;
     for (CPoint p : points) polygon << QPointF(p.x, p.y);
     return polygon;
+}
+
+// How far beyond the picture the scene reaches for hotspots that lie
+// outside it; one farther off is still listed and selected from the list.
+constexpr double kSceneMargin = 65536;
+
+int SceneInt(double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
+// The pixel a scene point lies in, and the corner between pixels nearest it.
+CPoint PixelOf(QPointF p) { return {SceneInt(std::floor(p.x())), SceneInt(std::floor(p.y()))}; }
+CPoint CornerOf(QPointF p) { return {SceneInt(std::round(p.x())), SceneInt(std::round(p.y()))}; }
+
+// An ordered rectangle's area in scene units, grown by `pad`; in doubles,
+// as its sides may lie 32 bits apart.
+QRectF Area(const CRect& b, double pad) {
+    return QRectF(QPointF(double(b.left) - pad, double(b.top) - pad),
+                  QPointF(double(b.right) + pad, double(b.bottom) + pad));
 }
 
 CRect Ordered(CPoint a, CPoint b) {
@@ -75,7 +93,7 @@ void HotspotLayer::PaintHotspot(QPainter* painter, const StudioHotspot& h, bool 
         handles = h.Points();
     } else {
         const CRect r = h.Bounds();
-        const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
+        const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
         handles = {{r.left, r.top},     {mx, r.top},    {r.right, r.top},   {r.right, my},
                    {r.right, r.bottom}, {mx, r.bottom}, {r.left, r.bottom}, {r.left, my}};
     }
@@ -88,7 +106,7 @@ void HotspotLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         const bool previewed = preview && preview->id == h.id;
         const StudioHotspot& shown = previewed ? *preview : h;
         const CRect b = shown.Bounds();
-        if (!exposed.intersects(QRectF(b.left - 1, b.top - 1, b.Width() + 2, b.Height() + 2))) continue;
+        if (!exposed.intersects(Area(b, 1))) continue;
         PaintHotspot(painter, shown, h.id == m_view.Selected());
     }
     QPen pen(kSelectedOutline, 1, Qt::DashLine);
@@ -118,11 +136,10 @@ CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(par
 void CanvasView::SetPicture(const QImage& picture) {
     m_picture->SetPicture(picture);
     // Hotspots may lie outside the picture; the scene reaches them too.
-    QRectF bounds(0, 0, picture.width(), picture.height());
-    for (const StudioHotspot& h : m_doc.Hotspots()) {
-        const CRect b = h.Bounds();
-        bounds |= QRectF(b.left, b.top, b.Width() + 1, b.Height() + 1);
-    }
+    const QRectF whole(0, 0, picture.width(), picture.height());
+    QRectF bounds = whole;
+    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= Area(h.Bounds(), 0).adjusted(0, 0, 1, 1);
+    bounds &= whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
     m_layer->SetBounds(bounds);
     m_scene.setSceneRect(bounds);
     m_selected = 0;
@@ -179,7 +196,7 @@ void CanvasView::ZoomToFit() { SetZoom(FitZoom()); }
 
 CPoint CanvasView::PixelAt(QPoint viewPos) const {
     const QPointF p = mapToScene(viewPos);
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+    return PixelOf(p);
 }
 
 bool CanvasView::Near(QPointF p, CPoint q) const {
@@ -187,11 +204,9 @@ bool CanvasView::Near(QPointF p, CPoint q) const {
 }
 
 void CanvasView::StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modifiers) {
-    const CPoint pixel{static_cast<int>(std::floor(scenePos.x())),
-                       static_cast<int>(std::floor(scenePos.y()))};
+    const CPoint pixel = PixelOf(scenePos);
     // Corners and edges are points between pixels: round to the nearest.
-    const CPoint corner{static_cast<int>(std::lround(scenePos.x())),
-                        static_cast<int>(std::lround(scenePos.y()))};
+    const CPoint corner = CornerOf(scenePos);
     m_dragStart = m_dragNow = corner;
     if (const StudioHotspot* h = m_doc.Find(m_selected)) {
         if (h->kind == HotspotKind::poly) {
@@ -225,7 +240,7 @@ void CanvasView::StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modi
             }
         } else {
             const CRect r = h->Bounds();
-            const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
+            const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
             const struct {
                 CPoint at;
                 std::array<bool, 4> edges;
@@ -257,14 +272,8 @@ void CanvasView::UpdatePreview() {
     StudioHotspot shown = *h;
     const int dx = m_dragNow.x - m_dragStart.x, dy = m_dragNow.y - m_dragStart.y;
     if (m_drag == Drag::move) {
-        if (h->kind == HotspotKind::rect) {
-            const CRect r = h->Rect();
-            SetRecordRect(shown.bytes, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
-        } else {
-            std::vector<CPoint> points = h->Points();
-            for (CPoint& p : points) p = {p.x + dx, p.y + dy};
-            SetRecordPoints(shown.bytes, points);
-        }
+        // A move the document would refuse shows the shape where it stays.
+        if (std::optional<StoredRecord> moved = h->MovedBytes(dx, dy)) shown.bytes = std::move(*moved);
     } else if (m_drag == Drag::vertex) {
         std::vector<CPoint> points = h->Points();
         if (m_vertex >= 0 && m_vertex < static_cast<int>(points.size())) points[m_vertex] = m_dragNow;
@@ -323,8 +332,7 @@ void CanvasView::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton) return;
     const QPointF scenePos = mapToScene(e->pos());
-    const CPoint corner{static_cast<int>(std::lround(scenePos.x())),
-                        static_cast<int>(std::lround(scenePos.y()))};
+    const CPoint corner = CornerOf(scenePos);
     switch (m_tool) {
         case Tool::select:
             StartSelectGesture(scenePos, e->modifiers());
@@ -373,7 +381,7 @@ void CanvasView::mouseMoveEvent(QMouseEvent* e) {
         if (!m_draft.empty()) m_layer->update();
         return;
     }
-    m_dragNow = {static_cast<int>(std::lround(scenePos.x())), static_cast<int>(std::lround(scenePos.y()))};
+    m_dragNow = CornerOf(scenePos);
     if (m_drag == Drag::rubber)
         m_layer->rubber = Ordered(m_dragStart, m_dragNow);
     else

@@ -28,6 +28,30 @@ bool StudioHotspot::Hits(CPoint p) const {
     return kind == HotspotKind::rect ? RectHits(Rect(), p) : PolygonHits(Points(), p);
 }
 
+namespace {
+bool Shift(std::int32_t& v, int d) {
+    const std::int64_t moved = std::int64_t{v} + d;
+    if (moved < INT32_MIN || moved > INT32_MAX) return false;
+    v = static_cast<std::int32_t>(moved);
+    return true;
+}
+}  // namespace
+
+std::optional<StoredRecord> StudioHotspot::MovedBytes(int dx, int dy) const {
+    StoredRecord moved = bytes;
+    if (kind == HotspotKind::rect) {
+        CRect r = Rect();
+        if (!Shift(r.left, dx) || !Shift(r.right, dx) || !Shift(r.top, dy) || !Shift(r.bottom, dy)) return {};
+        SetRecordRect(moved, r);
+    } else {
+        std::vector<CPoint> points = Points();
+        for (CPoint& p : points)
+            if (!Shift(p.x, dx) || !Shift(p.y, dy)) return {};
+        SetRecordPoints(moved, points);
+    }
+    return moved;
+}
+
 StudioDocument::StudioDocument() = default;
 
 StudioDocument::~StudioDocument() = default;
@@ -191,16 +215,8 @@ int StudioDocument::AddPolygon(const std::vector<CPoint>& points, const std::str
 bool StudioDocument::Move(int id, int dx, int dy) {
     const StudioHotspot* h = Find(id);
     if (!h || (dx == 0 && dy == 0)) return false;
-    StoredRecord bytes = h->bytes;
-    if (h->kind == HotspotKind::rect) {
-        const CRect r = h->Rect();
-        SetRecordRect(bytes, {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
-    } else {
-        std::vector<CPoint> points = h->Points();
-        for (CPoint& p : points) p = {p.x + dx, p.y + dy};
-        SetRecordPoints(bytes, points);
-    }
-    return PushReplace(id, std::move(bytes), "Move");
+    std::optional<StoredRecord> bytes = h->MovedBytes(dx, dy);
+    return bytes && PushReplace(id, std::move(*bytes), "Move");
 }
 
 bool StudioDocument::SetRect(int id, const CRect& rect) {

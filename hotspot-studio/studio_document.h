@@ -34,6 +34,9 @@ struct StudioHotspot {
     // The smallest rectangle holding the shape, ordered.
     CRect Bounds() const;
     bool Hits(CPoint p) const;
+    // Its bytes with the shape moved; none when a corner would leave the
+    // range a record holds.
+    std::optional<StoredRecord> MovedBytes(int dx, int dy) const;
 };
 
 class StudioDocument {
