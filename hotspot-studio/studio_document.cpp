@@ -29,6 +29,9 @@ bool StudioHotspot::Hits(CPoint p) const {
 }
 
 namespace {
+// Compared, not subtracted: the sides of a stored rectangle may lie 32 bits apart.
+bool HasNoInside(const CRect& r) { return r.left == r.right || r.top == r.bottom; }
+
 bool Shift(std::int32_t& v, int d) {
     const std::int64_t moved = std::int64_t{v} + d;
     if (moved < INT32_MIN || moved > INT32_MAX) return false;
@@ -189,7 +192,7 @@ bool StudioDocument::PushReplace(int id, StoredRecord bytes, const char* what) {
 }
 
 int StudioDocument::AddRectangle(const CRect& rect, const std::string& link) {
-    if (IsReadOnly(HotspotKind::rect) || m_title.empty() || rect.Width() == 0 || rect.Height() == 0) return 0;
+    if (IsReadOnly(HotspotKind::rect) || m_title.empty() || HasNoInside(rect)) return 0;
     StudioHotspot h = MakeHotspot(HotspotKind::rect);
     // Ordered, so that the editors' hit test finds it.
     SetRecordRect(h.bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
@@ -221,7 +224,7 @@ bool StudioDocument::Move(int id, int dx, int dy) {
 
 bool StudioDocument::SetRect(int id, const CRect& rect) {
     const StudioHotspot* h = Find(id);
-    if (!h || h->kind != HotspotKind::rect || rect.Width() == 0 || rect.Height() == 0) return false;
+    if (!h || h->kind != HotspotKind::rect || HasNoInside(rect)) return false;
     StoredRecord bytes = h->bytes;
     SetRecordRect(bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
                           std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)});

@@ -95,6 +95,10 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, middle + QPoint(9, 9));
     paint();
     EXPECT_EQ(doc.Hotspots()[0].Rect(), before[0]);
+    // Sides as far apart as they can be still make a rectangle.
+    EXPECT_TRUE(doc.SetRect(doc.Hotspots()[0].id, {INT_MAX, 10, INT_MIN, 0}));
+    EXPECT_EQ(doc.Hotspots()[0].Rect(), (CRect{INT_MIN, 0, INT_MAX, 10}));
+    EXPECT_NE(doc.AddRectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, "all.html"), 0);
 }
 
 }  // namespace
