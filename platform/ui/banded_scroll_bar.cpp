@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOption>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,18 @@ QImage* TargetImage(QPainter& painter) {
     QPaintDevice* device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image) return nullptr;
     return static_cast<QImage*>(device);
+}
+
+// The style whose bars come out of bands as drawn whole, for every part,
+// state and position tried; another (the Windows style's bevel lines lose
+// a pixel where a band cuts them) draws its bars in one piece.
+bool BandsKeepPixelsOf(const QStyle& style) {
+    const QStyle* base = &style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(base)) {
+        if (!proxy->baseStyle() || proxy->baseStyle() == base) return false;
+        base = proxy->baseStyle();
+    }
+    return base->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 bool IsWholePixelTranslation(const QTransform& t) {
@@ -55,7 +68,7 @@ void CopyPixels(const QImage& from, QPoint at, QImage& to, QSize size) {
 
 bool DrawScrollBarInBands(const QStyle& style, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) {
-    if (!option || !painter || !painter->isActive()) return false;
+    if (!option || !painter || !painter->isActive() || !BandsKeepPixelsOf(style)) return false;
     QImage* target = TargetImage(*painter);
     if (!target || !KeepsBandsExact(*painter, *target)) return false;
     // A widget's paint is clipped to the widget by the system; the style may

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <functional>
 #include <memory>
@@ -140,7 +141,7 @@ QImage PaintedLikeAWidget(const QImage& background, const QRegion& region, const
 }
 
 TEST(BandedScrollBarTest, BandsDrawTheStylesOwnPixels) {
-    QProxyStyle platform;
+    QProxyStyle platform(QStyleFactory::create("Fusion"));
     for (const Case& c : kCases) {
         const QStyleOptionSlider option = OptionFor(c);
         const QImage background = Background(c.size + QSize(8, 8), c.format);
@@ -159,8 +160,29 @@ TEST(BandedScrollBarTest, BandsDrawTheStylesOwnPixels) {
     }
 }
 
+// Styles whose bars bands do not keep draw them as they would.
+TEST(BandedScrollBarTest, OtherStylesAreLeftToDrawTheirBarsWhole) {
+    const Case& tall = kCases[0];
+    const QStyleOptionSlider option = OptionFor(tall);
+    const QImage background = Background(tall.size + QSize(8, 8), tall.format);
+    const QRegion region = PaintRegion(tall, background.size());
+    ASSERT_TRUE(QStyleFactory::keys().contains("Windows"));
+    for (const QString& name : QStyleFactory::keys()) {
+        QProxyStyle style(QStyleFactory::create(name));
+        bool wasBanded = false;
+        const QImage image = PaintedLikeAWidget(background, region, [&](QPainter& p) { p.translate(tall.at); },
+                                                [&](QPainter& p) {
+                                                    wasBanded = DrawScrollBarInBands(style, &option, &p, nullptr);
+                                                });
+        EXPECT_EQ(wasBanded, name.compare("Fusion", Qt::CaseInsensitive) == 0) << name.toStdString();
+        if (!wasBanded) {
+            EXPECT_EQ(Difference(image, background), "") << name.toStdString();
+        }
+    }
+}
+
 TEST(BandedScrollBarTest, PaintersAndBarsBandsCannotKeepExactAreLeftToTheCaller) {
-    QProxyStyle platform;
+    QProxyStyle platform(QStyleFactory::create("Fusion"));
     const Case& tall = kCases[0];
     const QStyleOptionSlider option = OptionFor(tall);
     const QImage background = Background(tall.size + QSize(8, 8), tall.format);
