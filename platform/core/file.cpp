@@ -116,10 +116,9 @@ int SystemOpenFlags(unsigned flags) {
             oflags |= O_RDONLY;
             break;
     }
-    if (flags & CFile::modeCreate) {
-        oflags |= O_CREAT;
-        if (!(flags & CFile::modeNoTruncate)) oflags |= O_TRUNC;
-    }
+    // Never O_TRUNC: a file another holds must come through a refused open
+    // whole; it is emptied once its type and the lock allow (RefusalOfOpened).
+    if (flags & CFile::modeCreate) oflags |= O_CREAT;
     return oflags;
 }
 
@@ -132,7 +131,8 @@ int LockOperation(unsigned flags) {
     if (share == CFile::shareDenyNone && (flags & 0x3)) return LOCK_SH;
     return 0;
 }
-// Why an opened file may not be used: its type, or another holder's lock.
+// Why an opened file may not be used: its type, or another holder's lock;
+// else it is emptied, if the mode asks for that.
 // Blocking again from here on, as reads and writes expect.
 CFileException::Cause RefusalOfOpened(int fd, unsigned flags, int* err) {
     struct stat st {};
@@ -150,6 +150,10 @@ CFileException::Cause RefusalOfOpened(int fd, unsigned flags, int* err) {
     if (lockOp && ::flock(fd, lockOp | LOCK_NB) != 0) {
         *err = EWOULDBLOCK;
         return CFileException::sharingViolation;
+    }
+    if ((flags & CFile::modeCreate) && !(flags & CFile::modeNoTruncate) && ::ftruncate(fd, 0) != 0) {
+        *err = errno;
+        return CFileException::CauseFromErrno(*err);
     }
     return CFileException::none;
 }

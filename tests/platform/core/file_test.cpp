@@ -51,6 +51,25 @@ TEST(FileTest, ExclusiveAndDenyWriteKeepOtherOpenersOut) {
     }
 }
 
+// A save opens its file with create and truncate: while another holds the
+// file, the open is refused and what the file holds stays.
+TEST(FileTest, ARefusedCreateLeavesAHeldFileWhole) {
+    TempFolder folder;
+    folder.WriteText("held.dat", "records");
+    for (unsigned share : {CFile::shareExclusive, CFile::shareDenyWrite}) {
+        CFile holder;
+        ASSERT_TRUE(holder.Open("held.dat", CFile::modeRead | share));
+        CFile saver;
+        CFileException error;
+        EXPECT_FALSE(saver.Open("held.dat", CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error));
+        EXPECT_EQ(error.m_cause, CFileException::sharingViolation);
+        EXPECT_EQ(std::filesystem::file_size(folder.Path() / "held.dat"), 7u) << share;
+    }
+    CFile saver;
+    ASSERT_TRUE(saver.Open("held.dat", CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive));
+    EXPECT_EQ(saver.GetLength(), 0u) << "once free, create still empties the file";
+}
+
 TEST(FileTest, FailuresNameTheFileAndTheReason) {
     TempFolder folder;
     try {
