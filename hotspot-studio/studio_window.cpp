@@ -365,8 +365,11 @@ void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {
 void StudioWindow::UpdateTitle() {
     QString title =
         m_doc.Title().empty() ? "hotspot-studio" : FromUtf8(m_doc.Title()) + "[*] - hotspot-studio";
-    if (m_doc.IsReadOnly(HotspotKind::rect) || m_doc.IsReadOnly(HotspotKind::poly))
-        title += " (partly read-only)";
+    const bool rects = m_doc.IsReadOnly(HotspotKind::rect), polygons = m_doc.IsReadOnly(HotspotKind::poly);
+    if (rects && polygons)
+        title += " (read-only)";
+    else if (rects || polygons)
+        title += rects ? " (rectangles read-only)" : " (polygons read-only)";
     setWindowTitle(title);
     setWindowModified(m_doc.IsModified());
 }

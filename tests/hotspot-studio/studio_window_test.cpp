@@ -80,6 +80,36 @@ TEST(StudioWindowSizeTest, ANewWindowFitsTheScreenItOpensOn) {
     EXPECT_GE(fresh.width(), room.width() * 8 / 10);
 }
 
+// A data file that cannot be used (here a folder under its name) leaves its
+// kind of hotspot read-only, and the title says which.
+TEST(StudioWindowTitleTest, TheTitleSaysWhichHotspotsAreReadOnly) {
+    TempFolder folder;
+    bmp_test::BmpSpec spec;
+    spec.width = 8;
+    spec.height = 8;
+    spec.bitsPerPixel = 24;
+    spec.bits = bmp_test::PackRows(8, 8, 24, false, Rgb);
+    folder.Write("pic.bmp", bmp_test::WriteBmp(spec));
+    const std::string picture = (folder.Path() / "pic.bmp").string();
+    const struct {
+        std::vector<const char*> folders;
+        const char* title;
+    } rows[] = {
+        {{}, "pic.bmp[*] - hotspot-studio"},
+        {{"IMAGLINK.DAT"}, "pic.bmp[*] - hotspot-studio (rectangles read-only)"},
+        {{"POLYHOTS.DAT"}, "pic.bmp[*] - hotspot-studio (polygons read-only)"},
+        {{"IMAGLINK.DAT", "POLYHOTS.DAT"}, "pic.bmp[*] - hotspot-studio (read-only)"},
+    };
+    for (const auto& row : rows) {
+        for (const char* name : {"IMAGLINK.DAT", "POLYHOTS.DAT"}) std::filesystem::remove_all(folder.Path() / name);
+        for (const char* name : row.folders) std::filesystem::create_directory(folder.Path() / name);
+        StudioWindow window;
+        window.tell = [](const QString&) {};
+        ASSERT_TRUE(window.OpenPicture(QString::fromStdString(picture)));
+        EXPECT_EQ(window.windowTitle(), row.title);
+    }
+}
+
 TEST_F(StudioWindowTest, EveryHotspotIsListedWithTitleLinkShapeAndRecord) {
     QTreeWidget& list = window->List();
     ASSERT_EQ(list.topLevelItemCount(), 2);
