@@ -1,6 +1,7 @@
 #include "studio_window.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -20,11 +21,15 @@
 #include <QVBoxLayout>
 
 #include "html_map_import.h"
+#include "platform/core/file.h"
 #include "picture_loader.h"
 #include "studio_export.h"
 #include "suite/hotspots/record_text.h"
 
 namespace {
+// Far beyond any web page with an image map.
+constexpr std::uint64_t kMostPageBytes = std::uint64_t{64} << 20;
+
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 }  // namespace
 
@@ -328,18 +333,40 @@ void StudioWindow::ChooseAndOpen() {
 void StudioWindow::ImportMap() {
     const QString path = QFileDialog::getOpenFileName(
         this, "Import Image Map", QFileInfo(m_picturePath).path(), "Web pages (*.html *.htm);;All files (*)");
-    if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(path + ": " + file.errorString());
-        return;
+    if (!path.isEmpty()) ImportMapFrom(path);
+}
+
+bool StudioWindow::ImportMapFrom(const QString& path) {
+    // Through the suite's file object: a pipe or a device under the name
+    // must not hold the studio, nor a file without end fill its memory.
+    CFile file;
+    CFileException failure;
+    if (!file.Open(path.toStdString(), CFile::modeRead | CFile::shareDenyNone, &failure)) {
+        tell(FromUtf8(failure.GetErrorMessage()));
+        return false;
     }
-    const ImportedMap map = ImportHtmlMap(file.readAll().toStdString(), m_doc.Title());
+    std::string page;
+    try {
+        const std::uint64_t length = file.GetLength();
+        if (length > kMostPageBytes) {
+            tell(QString("%1 is larger than %2 MB: not a web page the studio reads.")
+                     .arg(path)
+                     .arg(kMostPageBytes >> 20));
+            return false;
+        }
+        page.resize(static_cast<std::size_t>(length));
+        page.resize(file.Read(page.data(), static_cast<unsigned>(page.size())));
+    } catch (const CFileException& e) {
+        tell(FromUtf8(e.GetErrorMessage()));
+        return false;
+    }
+    const ImportedMap map = ImportHtmlMap(page, m_doc.Title());
     std::vector<std::string> notes = map.notes;
     const int added = m_doc.ImportAreas(map.areas, &notes);
     QString text = QString("%1 area(s) added.").arg(added);
     for (const std::string& note : notes) text += "\n" + FromUtf8(note);
     tell(text);
+    return true;
 }
 
 void StudioWindow::Export() {
@@ -351,10 +378,33 @@ void StudioWindow::Export() {
     const ExportFormat format = path.endsWith(".json") || filter.startsWith("JSON") ? ExportFormat::json
                                 : path.endsWith(".svg") || filter.startsWith("SVG") ? ExportFormat::svg
                                                                                     : ExportFormat::html;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        !ExportPictureHotspots(m_doc, format, file) || !file.flush())
-        tell(path + ": " + file.errorString());
+    ExportTo(path, format);
+}
+
+bool StudioWindow::ExportTo(const QString& path, ExportFormat format) {
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    if (!ExportPictureHotspots(m_doc, format, written)) {
+        tell(path + ": the hotspots could not be written out.");
+        return false;
+    }
+    // Only a regular file takes it, as the editors' saves: a pipe would hold
+    // the studio and a device would swallow it with success.
+    CFile file;
+    CFileException failure;
+    if (!file.Open(path.toStdString(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &failure)) {
+        tell(FromUtf8(failure.GetErrorMessage()));
+        return false;
+    }
+    try {
+        file.Write(written.data().constData(), static_cast<unsigned>(written.data().size()));
+        file.Flush();
+        file.Close();
+    } catch (const CFileException& e) {
+        tell(FromUtf8(e.GetErrorMessage()));
+        return false;
+    }
+    return true;
 }
 
 void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {

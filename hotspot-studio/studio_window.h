@@ -7,6 +7,7 @@
 
 #include "canvas_view.h"
 #include "studio_document.h"
+#include "studio_export.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +22,10 @@ class StudioWindow : public QMainWindow {
 
     // False, after telling the user why, when the picture cannot be shown.
     bool OpenPicture(const QString& path);
+    // What Import and Export do with the file the user chose: false, after
+    // telling why, when the page cannot be read or the file written.
+    bool ImportMapFrom(const QString& path);
+    bool ExportTo(const QString& path, ExportFormat format);
     StudioDocument& Document() { return m_doc; }
     CanvasView& Canvas() { return *m_canvas; }
     QTreeWidget& List() { return *m_list; }

@@ -17,6 +17,7 @@
 #include "editor_docs.h"
 #include "hotspot-studio/picture_loader.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -365,6 +366,39 @@ TEST_F(StudioWindowTest, TheGridShowsFromEightTimesOverThePictureAndUnderTheOutl
     window->Canvas().centerOn(12, 20);
     const std::vector<QRgb> row = ShownRow(*this, 20, 8, 12);
     EXPECT_NE(std::find(row.begin(), row.end(), qRgb(255, 40, 40)), row.end()) << "the outline shows unblended";
+}
+
+// A page to import and a file to export to are what the user names in a
+// dialog: only a regular file is read or written, and a page is not read
+// without end.
+TEST_F(StudioWindowTest, ImportAndExportTakeRegularFilesAlone) {
+    const auto path = folder.Path() / "page.html";
+    const QString name = QString::fromStdString(path.string());
+    const auto toldOf = [&](const std::string& what) {
+        return !told.empty() && told.back().toStdString().find(what) != std::string::npos;
+    };
+    for (Hostile kind : {Hostile::fifo, Hostile::folder, Hostile::devNull, Hostile::devZero, Hostile::socket}) {
+        const int socket = MakeHostile(path, kind);
+        FifoHangGuard guard(path);
+        EXPECT_FALSE(window->ImportMapFrom(name)) << HostileName(kind);
+        EXPECT_TRUE(toldOf(HostileReason(kind))) << HostileName(kind);
+        EXPECT_FALSE(window->ExportTo(name, ExportFormat::html)) << HostileName(kind);
+        EXPECT_TRUE(toldOf(HostileReason(kind))) << HostileName(kind);
+        EXPECT_FALSE(guard.Fired()) << HostileName(kind);
+        if (socket >= 0) ::close(socket);
+    }
+    std::filesystem::remove_all(path);
+    folder.WriteText("page.html", "<map>");
+    std::filesystem::resize_file(path, 65u << 20);
+    EXPECT_FALSE(window->ImportMapFrom(name));
+    EXPECT_TRUE(toldOf("larger than 64 MB"));
+    EXPECT_EQ(Doc().Hotspots().size(), 2u);
+
+    folder.WriteText("page.html", R"(<map name="pic.bmp"><area coords="1,2,30,40" href="new.html"></map>)");
+    EXPECT_TRUE(window->ImportMapFrom(name));
+    EXPECT_EQ(Doc().Hotspots().size(), 3u);
+    EXPECT_TRUE(window->ExportTo(name, ExportFormat::json));
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
 }
 
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
