@@ -1,6 +1,7 @@
 #include "font.h"
 
 #include <QImage>
+#include <QRawFont>
 #include <QStringDecoder>
 #include <map>
 #include <utility>
@@ -29,17 +30,46 @@ int CellHeight(QFont font, int pixelSize) {
     return m.ascent() + m.descent();
 }
 
+// The cell of a face at other sizes, scaled from one size's engine without
+// a font match per size. Only for a scalable outline face without bitmap
+// strikes, whose engine at any size is that face scaled; for other faces
+// the matching may pick another file or strike at another size.
+class ScaledFace {
+   public:
+    ScaledFace(QFont font, int pixelSize) {
+        font.setPixelSize(pixelSize);
+        m_raw = QRawFont::fromFont(font);
+        m_usable = m_raw.isValid() && !m_raw.fontTable("head").isEmpty() && m_raw.fontTable("EBLC").isEmpty() &&
+                   m_raw.fontTable("CBLC").isEmpty() && m_raw.fontTable("sbix").isEmpty();
+    }
+    bool Usable() const { return m_usable; }
+    int CellHeight(int pixelSize) {
+        m_raw.setPixelSize(pixelSize);
+        return qRound(m_raw.ascent()) + qRound(m_raw.descent());
+    }
+
+   private:
+    QRawFont m_raw;
+    bool m_usable = false;
+};
+
 // A positive request is the cell (ascent + descent): the largest pixel size
-// whose cell fits. Every size tried loads a font engine, so the search
-// starts from the cell of common faces, where it usually needs only the
-// answer and the size above it; answers are kept for the next font of the kind.
+// whose cell fits. The search starts from the cell of common faces, where
+// it usually needs only the answer and the size above it; the size above is
+// measured on the answer's own face where that gives what its engine would,
+// so that only the answer loads an engine. Answers are kept for the next
+// font of the kind.
 int PixelSizeForCell(const QFont& font, int cell) {
     static std::map<std::pair<QString, int>, int> known;
     const auto key = std::make_pair(font.key(), cell);
     if (auto it = known.find(key); it != known.end()) return it->second;
     int size = std::max(1, cell * kCommonPixelsPerCell / 100);
     while (size > 1 && CellHeight(font, size) > cell) --size;
-    while (size < kMostPixelsPerCell * cell && CellHeight(font, size + 1) <= cell) ++size;
+    ScaledFace face(font, size);
+    const auto cellAt = [&](int pixelSize) {
+        return face.Usable() ? face.CellHeight(pixelSize) : CellHeight(font, pixelSize);
+    };
+    while (size < kMostPixelsPerCell * cell && cellAt(size + 1) <= cell) ++size;
     known.emplace(key, size);
     return size;
 }
