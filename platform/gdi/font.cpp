@@ -4,6 +4,7 @@
 #include <QRawFont>
 #include <QStringDecoder>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "font_impl.h"
@@ -43,8 +44,10 @@ class ScaledFace {
                    m_raw.fontTable("CBLC").isEmpty() && m_raw.fontTable("sbix").isEmpty();
     }
     bool Usable() const { return m_usable; }
-    int CellHeight(int pixelSize) {
+    // Empty where the face cannot be scaled to that size.
+    std::optional<int> CellHeight(int pixelSize) {
         m_raw.setPixelSize(pixelSize);
+        if (!m_raw.isValid()) return std::nullopt;
         return qRound(m_raw.ascent()) + qRound(m_raw.descent());
     }
 
@@ -67,7 +70,8 @@ int PixelSizeForCell(const QFont& font, int cell) {
     while (size > 1 && CellHeight(font, size) > cell) --size;
     ScaledFace face(font, size);
     const auto cellAt = [&](int pixelSize) {
-        return face.Usable() ? face.CellHeight(pixelSize) : CellHeight(font, pixelSize);
+        const std::optional<int> scaled = face.Usable() ? face.CellHeight(pixelSize) : std::nullopt;
+        return scaled ? *scaled : CellHeight(font, pixelSize);
     };
     while (size < kMostPixelsPerCell * cell && cellAt(size + 1) <= cell) ++size;
     known.emplace(key, size);
