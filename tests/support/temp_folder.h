@@ -3,7 +3,8 @@
 // the programs read their files by fixed names from the current folder.
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,11 +12,13 @@
 
 class TempFolder {
    public:
+    // Made new by mkdtemp, never one that exists: a test killed before it
+    // cleaned up leaves its folder, and a later process may have its number.
     TempFolder() : m_old(std::filesystem::current_path()) {
-        static std::atomic<int> counter{0};
-        m_path = std::filesystem::temp_directory_path() /
-                 ("suite_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(m_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "suite_test_XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        m_path = pattern;
         std::filesystem::current_path(m_path);
     }
     ~TempFolder() {
