@@ -18,6 +18,7 @@ const QColor kSelectedOutline(40, 120, 255);
 const QColor kTestHighlight(255, 220, 0, 110);
 constexpr double kZoomStep = 1.4142135623730951;
 
+// In doubles: the sides of a stored rectangle may lie 32 bits apart.
 QRectF ShapeRect(const CRect& r) {
     return QRectF(QPointF(std::min(r.left, r.right), std::min(r.top, r.bottom)),
                   QPointF(std::max(r.left, r.right), std::max(r.top, r.bottom)));
@@ -37,13 +38,6 @@ int SceneInt(double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), 
 // The pixel a scene point lies in, and the corner between pixels nearest it.
 CPoint PixelOf(QPointF p) { return {SceneInt(std::floor(p.x())), SceneInt(std::floor(p.y()))}; }
 CPoint CornerOf(QPointF p) { return {SceneInt(std::round(p.x())), SceneInt(std::round(p.y()))}; }
-
-// An ordered rectangle's area in scene units, grown by `pad`; in doubles,
-// as its sides may lie 32 bits apart.
-QRectF Area(const CRect& b, double pad) {
-    return QRectF(QPointF(double(b.left) - pad, double(b.top) - pad),
-                  QPointF(double(b.right) + pad, double(b.bottom) + pad));
-}
 
 CRect Ordered(CPoint a, CPoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -106,7 +100,7 @@ void HotspotLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
         const bool previewed = preview && preview->id == h.id;
         const StudioHotspot& shown = previewed ? *preview : h;
         const CRect b = shown.Bounds();
-        if (!exposed.intersects(Area(b, 1))) continue;
+        if (!exposed.intersects(ShapeRect(b).adjusted(-1, -1, 1, 1))) continue;
         PaintHotspot(painter, shown, h.id == m_view.Selected());
     }
     QPen pen(kSelectedOutline, 1, Qt::DashLine);
@@ -138,7 +132,7 @@ void CanvasView::SetPicture(const QImage& picture) {
     // Hotspots may lie outside the picture; the scene reaches them too.
     const QRectF whole(0, 0, picture.width(), picture.height());
     QRectF bounds = whole;
-    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= Area(h.Bounds(), 0).adjusted(0, 0, 1, 1);
+    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= ShapeRect(h.Bounds()).adjusted(0, 0, 1, 1);
     bounds &= whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
     m_layer->SetBounds(bounds);
     m_scene.setSceneRect(bounds);

@@ -32,13 +32,8 @@ void SaveHotspot(CQuorlin4Doc& doc, const Coords& coords, const std::string& lin
 }  // namespace
 
 void WriteTestPicture(const std::filesystem::path& path, int width, int height) {
-    bmp_test::BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitsPerPixel = 24;
-    spec.bits =
-        bmp_test::PackRows(width, height, 24, false, [](int x, int y) { return std::uint32_t(x * 3 + y); });
-    const bmp_test::Bytes bytes = bmp_test::WriteBmp(spec);
+    const bmp_test::Bytes bytes =
+        bmp_test::Picture24(width, height, [](int x, int y) { return std::uint32_t(x * 3 + y); });
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

@@ -28,12 +28,7 @@ void WriteRecords(const std::filesystem::path& file, const std::vector<StoredRec
 
 TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely) {
     TempFolder folder;
-    bmp_test::BmpSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    spec.bitsPerPixel = 24;
-    spec.bits = bmp_test::PackRows(64, 48, 24, false, [](int x, int y) { return std::uint32_t(x * 3 << 8 | y); });
-    folder.Write("pic.bmp", bmp_test::WriteBmp(spec));
+    folder.Write("pic.bmp", bmp_test::Picture24(64, 48, [](int x, int y) { return std::uint32_t(x * 3 << 8 | y); }));
 
     StoredRecord wide = NewRecord(HotspotKind::rect, "pic.bmp");
     SetRecordRect(wide, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});

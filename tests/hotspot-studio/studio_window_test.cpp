@@ -34,12 +34,7 @@ struct StudioWindowTest : testing::Test {
     std::vector<QString> told;
 
     void SetUp() override {
-        bmp_test::BmpSpec spec;
-        spec.width = 200;
-        spec.height = 150;
-        spec.bitsPerPixel = 24;
-        spec.bits = bmp_test::PackRows(200, 150, 24, false, Rgb);
-        folder.Write("pic.bmp", bmp_test::WriteBmp(spec));
+        folder.Write("pic.bmp", bmp_test::Picture24(200, 150, Rgb));
         editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "rect.html");
         editors::Quorlin4Save("pic.bmp", {{100, 20}, {150, 20}, {150, 80}, {100, 80}}, "square.html");
         window = std::make_unique<StudioWindow>();
@@ -85,12 +80,7 @@ TEST(StudioWindowSizeTest, ANewWindowFitsTheScreenItOpensOn) {
 // kind of hotspot read-only, and the title says which.
 TEST(StudioWindowTitleTest, TheTitleSaysWhichHotspotsAreReadOnly) {
     TempFolder folder;
-    bmp_test::BmpSpec spec;
-    spec.width = 8;
-    spec.height = 8;
-    spec.bitsPerPixel = 24;
-    spec.bits = bmp_test::PackRows(8, 8, 24, false, Rgb);
-    folder.Write("pic.bmp", bmp_test::WriteBmp(spec));
+    folder.Write("pic.bmp", bmp_test::Picture24(8, 8, Rgb));
     const std::string picture = (folder.Path() / "pic.bmp").string();
     const struct {
         std::vector<const char*> folders;

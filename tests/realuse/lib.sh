@@ -246,6 +246,20 @@ studio_open_picture() {
         fail "the picture did not open: the main window is called '$(title_of "$main")'"
 }
 
+# studio_drag_rectangle MAIN PICTURE W H: the rectangle tool (R) and a drag
+# of W x H screen pixels on the picture, after which the title must be
+# PICTURE marked changed. The picture is centred in the canvas at the left;
+# the drag starts well inside any window the studio opens with.
+studio_drag_rectangle() {
+    local main=$1 picture=$2 x0 y0
+    geometry "$main"
+    x0=$((GW * 3 / 8 - 30)) y0=$((GH / 2 - 20))
+    keys "$main" r
+    drag "$main" "$x0" "$y0" $((x0 + $3)) $((y0 + $4))
+    poll 5 eval '[[ "$(title_of "$main")" == "$picture*"* ]]' ||
+        fail "the drag changed nothing: the main window is called '$(title_of "$main")'"
+}
+
 # exit_status PID: sets RU_EXIT to the status of a program that has ended.
 # Only this shell can wait for its child: inside $(...) a child that has not
 # been reaped yet is no child of the subshell, and bash answers -1.

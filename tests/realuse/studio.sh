@@ -18,14 +18,7 @@ picture=$RU_DIR/map.bmp
 
 studio_open_picture "$main" "$picture"
 
-# The picture is centred in the canvas at the left; its middle is well
-# inside any window the studio opens with.
-geometry "$main"
-x0=$((GW * 3 / 8 - 30)) y0=$((GH / 2 - 20))
-keys "$main" r
-drag "$main" "$x0" "$y0" $((x0 + 60)) $((y0 + 40))
-poll 5 eval '[[ "$(title_of "$main")" == "map.bmp*"* ]]' ||
-    fail "the drag changed nothing: the main window is called '$(title_of "$main")'"
+studio_drag_rectangle "$main" map.bmp 60 40
 keys "$main" F2
 type_text "$main" "Spot Test.html"
 keys "$main" Return

@@ -15,12 +15,7 @@ wait_window "$RU_PID"
 main=$WIN
 studio_open_picture "$main" "$RU_DIR/map.bmp"
 
-geometry "$main"
-x0=$((GW * 3 / 8 - 30)) y0=$((GH / 2 - 20))
-keys "$main" r
-drag "$main" "$x0" "$y0" $((x0 + 50)) $((y0 + 30))
-poll 5 eval '[[ "$(title_of "$main")" == "map.bmp*"* ]]' ||
-    fail "the drag changed nothing: the main window is called '$(title_of "$main")'"
+studio_drag_rectangle "$main" map.bmp 50 30
 
 ask() {
     keys "$main" ctrl+q

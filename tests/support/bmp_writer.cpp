@@ -85,6 +85,15 @@ Bytes PackRows(int width, int height, int bpp, bool topDown,
     return bits;
 }
 
+Bytes Picture24(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitsPerPixel = 24;
+    spec.bits = PackRows(width, height, 24, false, colour);
+    return WriteBmp(spec);
+}
+
 namespace {
 
 // Runs of equal pixels of 3 or more are repeated runs; the rest absolute

@@ -32,6 +32,9 @@ Bytes WriteBmp(const BmpSpec& spec);
 Bytes PackRows(int width, int height, int bitsPerPixel, bool topDown,
                const std::function<std::uint32_t(int, int)>& value);
 
+// A bottom-up 24-bit picture whose pixel (x, y) is 0xRRGGBB `colour(x, y)`.
+Bytes Picture24(int width, int height, const std::function<std::uint32_t(int, int)>& colour);
+
 // Run-length streams, bottom row first, mixing repeated and absolute runs;
 // `indexes` are rows as shown, top row first.
 Bytes EncodeRle8(const std::vector<std::vector<std::uint8_t>>& indexes);

@@ -32,14 +32,7 @@ Bytes Picture8(int w, int h) {
     return bmp_test::WriteBmp(spec);
 }
 
-Bytes Picture24(int w, int h) {
-    bmp_test::BmpSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.bitsPerPixel = 24;
-    spec.bits = bmp_test::PackRows(w, h, 24, false, Rgb);
-    return bmp_test::WriteBmp(spec);
-}
+Bytes Picture24(int w, int h) { return bmp_test::Picture24(w, h, Rgb); }
 
 Pixel Shown8(int x, int y) {
     int i = (x + y) & 0xFF;

@@ -38,14 +38,7 @@ inline std::uint32_t Rgb(int x, int y) {
 inline Pixel Shown(int x, int y) { return Rgb(x, y) | kOpaque; }
 inline Pixel Inverted(int x, int y) { return (~Rgb(x, y) & 0xFFFFFF) | kOpaque; }
 
-inline Bytes Picture24(int w, int h) {
-    bmp_test::BmpSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.bitsPerPixel = 24;
-    spec.bits = bmp_test::PackRows(w, h, 24, false, Rgb);
-    return bmp_test::WriteBmp(spec);
-}
+inline Bytes Picture24(int w, int h) { return bmp_test::Picture24(w, h, Rgb); }
 
 // One 272-byte record as the program writes it.
 inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
