@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "platform/core/huge_pages.h"
 #include "platform/core/work_pool.h"
 #include "platform/gdi/dib_rows.h"
 #include "suite/dib/dib.h"
@@ -128,6 +129,9 @@ void BM_OursPeakMemory(benchmark::State& state) {
     const double surfaceBytes = 4.0 * kSide * kSide;
     double beyond = 0;
     for (auto _ : state) {
+        // Measured from nothing kept: a block kept from the runs before would
+        // serve this picture and hide what it costs.
+        ReleaseSpareHugePages();
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const std::int64_t base = StatusKb("VmRSS");
         {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "huge_pages.h"
@@ -20,20 +21,20 @@ int g_failNext = 0;
 // Pictures this big fill their block at once: huge pages cut the cost of
 // faulting in fresh zero pages by more than half.
 constexpr std::size_t kMappedBlockBytes = std::size_t{4} << 20;
-}  // namespace
 
-MemHandle MemAlloc(std::size_t bytes) {
+MemHandle Allocate(std::size_t bytes, bool zeroed) {
     if (g_failNext > 0) {
         --g_failNext;
         return nullptr;
     }
     auto* block = new (std::nothrow) MemoryBlock;
     if (!block) return nullptr;
-    // Zeroed by the system, not touched twice. One spare byte so that a
-    // zero-sized block still has a unique address.
+    // One spare byte so that a zero-sized block still has a unique address.
     if (bytes >= kMappedBlockBytes && bytes < SIZE_MAX) {
-        block->data = static_cast<unsigned char*>(MapHugePages(bytes + 1));
+        const HugePages pages = MapHugePages(bytes + 1);
+        block->data = static_cast<unsigned char*>(pages.data);
         block->mapped = block->data != nullptr;
+        if (block->mapped && zeroed && !pages.zeroed) std::memset(block->data, 0, bytes + 1);
     } else if (bytes < SIZE_MAX) {
         block->data = static_cast<unsigned char*>(std::calloc(bytes + 1, 1));
     }
@@ -45,6 +46,10 @@ MemHandle MemAlloc(std::size_t bytes) {
     ++g_live;
     return block;
 }
+}  // namespace
+
+MemHandle MemAlloc(std::size_t bytes) { return Allocate(bytes, true); }
+MemHandle MemAllocForOverwrite(std::size_t bytes) { return Allocate(bytes, false); }
 
 void* MemLock(MemHandle h) {
     if (!h) return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Movable, zero-filled memory blocks with a lock count: the shape in which
-// the programs hold packed pictures and temporary records.
+// Movable memory blocks with a lock count: the shape in which the programs
+// hold packed pictures and temporary records.
 #include <cstddef>
 #include <memory>
 
@@ -8,8 +8,11 @@ struct MemoryBlock;
 using MemHandle = MemoryBlock*;
 using DibHandle = MemHandle;
 
-// Returns null when the block cannot be had; never throws.
+// Zero-filled. Returns null when the block cannot be had; never throws.
 MemHandle MemAlloc(std::size_t bytes);
+// As MemAlloc, but its bytes may be anything: for a holder that writes all
+// it reads, so that a large block need not be cleared first.
+MemHandle MemAllocForOverwrite(std::size_t bytes);
 // Pointer to the first byte (null for a null handle); each lock needs an unlock.
 void* MemLock(MemHandle h);
 void MemUnlock(MemHandle h);

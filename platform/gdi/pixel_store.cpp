@@ -26,22 +26,28 @@ std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * 
 }  // namespace
 
 PixelStore::PixelStore(std::size_t count, Pixel fill) : m_count(count) {
-    if (count == 0) return;
-    if (count > SIZE_MAX / sizeof(Pixel) - kAlign) throw std::bad_alloc();
-    const std::size_t bytes = count * sizeof(Pixel);
-    if (bytes >= kMappedBytes) {
-        m_data = static_cast<Pixel*>(MapHugePages(MappedLength(bytes)));
-        if (!m_data) throw std::bad_alloc();
-        m_mappedBytes = MappedLength(bytes);
-        if (fill == 0) return;  // the system's pages are zero already
-    } else {
-        m_data = static_cast<Pixel*>(::operator new (RoundUp(bytes, kAlign), std::align_val_t{kAlign}));
-    }
-    std::fill_n(m_data, count, fill);
+    const bool zero = Allocate();
+    if (fill != 0 || !zero) std::fill_n(m_data, count, fill);
 }
 
-PixelStore::PixelStore(const PixelStore& other) : PixelStore(other.m_count, 0) {
+PixelStore::PixelStore(const PixelStore& other) : m_count(other.m_count) {
+    Allocate();
     std::copy_n(other.m_data, m_count, m_data);
+}
+
+bool PixelStore::Allocate() {
+    if (m_count == 0) return true;
+    if (m_count > SIZE_MAX / sizeof(Pixel) - kAlign) throw std::bad_alloc();
+    const std::size_t bytes = m_count * sizeof(Pixel);
+    if (bytes >= kMappedBytes) {
+        const HugePages pages = MapHugePages(MappedLength(bytes));
+        if (!pages.data) throw std::bad_alloc();
+        m_data = static_cast<Pixel*>(pages.data);
+        m_mappedBytes = MappedLength(bytes);
+        return pages.zeroed;  // the system's fresh pages are zero already
+    }
+    m_data = static_cast<Pixel*>(::operator new (RoundUp(bytes, kAlign), std::align_val_t{kAlign}));
+    return false;
 }
 
 PixelStore& PixelStore::operator=(const PixelStore& other) {

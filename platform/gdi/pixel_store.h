@@ -24,6 +24,9 @@ class PixelStore {
     void swap(PixelStore& other) noexcept;
 
    private:
+    // Memory for m_count pixels; true when it is zero already.
+    bool Allocate();
+
     Pixel* m_data = nullptr;
     std::size_t m_count = 0;
     std::size_t m_mappedBytes = 0;  // 0: from the heap

@@ -1,6 +1,7 @@
 // Reading a .BMP file into one block: checks that need no memory first,
 // then the reads straight into the block, then the picture's own checks.
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -77,11 +78,15 @@ DibHandle LoadDibFromFile(CFile& file) {
     if (dib::ReadU16(header) != kBitmapMark) return nullptr;
     if (length < kFileHeaderBytes + dib::kCoreHeaderBytes || length > kMaxFileBytes) return nullptr;
 
-    MemHandle h = MemAlloc(static_cast<std::size_t>(length));
+    // Every byte is read or cleared here: a large block need not be cleared
+    // first.
+    MemHandle h = MemAllocForOverwrite(static_cast<std::size_t>(length));
     if (!h) return nullptr;
     BlockGuard block(h);
     const auto want = static_cast<unsigned>(length - kFileHeaderBytes);
-    if (!ReadInParts(file, static_cast<std::uint8_t*>(block.Data()), want)) return nullptr;
+    auto* bytes = static_cast<std::uint8_t*>(block.Data());
+    std::memset(bytes + want, 0, MemSize(h) - want);
+    if (!ReadInParts(file, bytes, want)) return nullptr;
     // Judged on the bytes read, not on the zeros that end the block.
     if (!dib::ParseDib(block.Data(), want)) return nullptr;
     return block.Keep();

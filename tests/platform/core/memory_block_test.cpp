@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+
+#include "platform/core/huge_pages.h"
 
 namespace {
 
@@ -41,6 +44,54 @@ TEST(MemoryBlockTest, BigBlocksStartOnAHugePageBoundary) {
         MemUnlock(h);
         MemFree(h);
     }
+}
+
+// Frees a block after writing over every byte of it.
+std::uint8_t* FreeDirty(MemHandle h) {
+    auto* p = static_cast<std::uint8_t*>(MemLock(h));
+    std::memset(p, 0xAB, MemSize(h));
+    MemUnlock(h);
+    MemFree(h);
+    return p;
+}
+
+// A big block given back serves the next of about its size, without fresh
+// pages: cleared for a zero-filled one, as it was for one to overwrite.
+TEST(MemoryBlockTest, ABigBlockGivenBackServesTheNextAndIsClearedWhenAskedZero) {
+    ReleaseSpareHugePages();
+    const std::size_t bytes = (std::size_t{6} << 20) + 333;
+    const std::uint8_t* given = FreeDirty(MemAlloc(bytes));
+    MemHandle zeroed = MemAlloc(bytes);
+    auto* p = static_cast<std::uint8_t*>(MemLock(zeroed));
+    ASSERT_EQ(p, given) << "the block given back was not taken again";
+    for (std::size_t i = 0; i < bytes; i += 4093) ASSERT_EQ(p[i], 0) << i;
+    EXPECT_EQ(p[bytes - 1], 0);
+    MemUnlock(zeroed);
+    FreeDirty(zeroed);
+
+    // A little smaller still takes it; the rest goes back to the system, so
+    // what is kept afterwards is the smaller block alone.
+    MemHandle smaller = MemAllocForOverwrite(bytes - (std::size_t{1} << 20));
+    EXPECT_EQ(MemLock(smaller), given);
+    MemUnlock(smaller);
+    MemFree(smaller);
+    EXPECT_EQ(ReleaseSpareHugePages(), (bytes - (std::size_t{1} << 20) + 1 + 4095) / 4096 * 4096);
+    EXPECT_EQ(ReleaseSpareHugePages(), 0u);
+}
+
+TEST(MemoryBlockTest, OnlyBlocksOfPictureSizeAreKept) {
+    ReleaseSpareHugePages();
+    for (std::size_t bytes : {std::size_t{1} << 20, std::size_t{3} << 20, std::size_t{200} << 20}) {
+        MemHandle h = MemAllocForOverwrite(bytes);
+        ASSERT_NE(h, nullptr) << bytes;
+        MemFree(h);
+        EXPECT_EQ(ReleaseSpareHugePages(), 0u) << bytes;
+    }
+    // Far smaller than the one kept: fresh pages, and the kept one stays.
+    MemFree(MemAlloc(std::size_t{64} << 20));
+    MemHandle small = MemAlloc(std::size_t{8} << 20);
+    MemFree(small);
+    EXPECT_EQ(ReleaseSpareHugePages(), (std::size_t{8} << 20) + 4096) << "the last given back is kept";
 }
 
 TEST(MemoryBlockTest, NullHandlesAndRefusedAllocations) {

@@ -2,6 +2,8 @@
 // decodes it; every unusable file is refused without leaving a block.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "dib_test_files.h"
 #include "tests/support/bmp_samples.h"
 #include "tests/support/qt_bmp_reference.h"
@@ -84,8 +86,19 @@ TEST(LoadDibFromFile, BlockIsTheFileWithoutItsHeaderAndEndsInZeros) {
     EXPECT_EQ(MemLockCount(dib.handle), 0);
 }
 
+// Gives back a block of that size with every byte set, so that the next
+// load of the size takes it as its block.
+void LeaveDirtyBlockOf(std::size_t bytes) {
+    MemHandle h = MemAllocForOverwrite(bytes);
+    ASSERT_NE(h, nullptr);
+    std::memset(MemLock(h), 0xAB, bytes);
+    MemUnlock(h);
+    MemFree(h);
+}
+
 // A large file is read in parts by several threads: the block is still the
-// whole file, byte for byte, and the file is left where one read leaves it.
+// whole file, byte for byte, and the file is left where one read leaves it,
+// also when the block is one given back dirty by an earlier holder.
 TEST(LoadDibFromFile, FileReadInPartsIsTheWholeFile) {
     bmp_test::BmpSpec spec;
     spec.width = 2501;  // rows of 2504 bytes, so that no part starts on a row
@@ -99,6 +112,7 @@ TEST(LoadDibFromFile, FileReadInPartsIsTheWholeFile) {
     dib_test::TempBmp file(bytes);
     for (unsigned parts : {1u, 2u, 3u, 8u}) {
         split_test::ScopedSplit split(parts);
+        LeaveDirtyBlockOf(bytes.size());
         CFile f(file.Path(), CFile::modeRead);
         OwnedDib dib(LoadDibFromFile(f));
         ASSERT_NE(dib.handle, nullptr);
