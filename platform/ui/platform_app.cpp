@@ -10,6 +10,7 @@
 #include "file_dialog.h"
 #include "first_paint_signal.h"
 #include "message_box.h"
+#include "platform/core/startup_heap.h"
 
 namespace {
 // Made once per process and torn down before main returns: Qt must not be
@@ -31,6 +32,7 @@ void StartQt(int argc, char** argv) {
 }  // namespace
 
 int PlatformMain(int argc, char** argv) {
+    GrowHeapOntoHugePages();
     StartQt(argc, argv);
     InstallFirstPaintSignal();
     CWinApp* app = AfxGetApp();
