@@ -1,5 +1,6 @@
 #include "font.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
 #include <QStringDecoder>
@@ -167,7 +168,15 @@ CFont& CFont::SystemFont() {
         auto* f = new CFont;
         FontRequest r;
         r.height = -kDefaultPixelSize;
-        r.pitchAndFamily = FF_SWISS;
+        // The desktop's own face, asked for as its menus ask for it: its
+        // substitutes are then found once for both, not sorted again.
+        const QFont desktop = QGuiApplication::font();
+        if (!desktop.families().isEmpty()) {
+            r.face = desktop.families().constFirst().toStdString();
+            r.pitchAndFamily = desktop.styleHint() == QFont::AnyStyle ? FF_DONTCARE : FF_SWISS;
+        } else {
+            r.pitchAndFamily = FF_SWISS;
+        }
         f->CreateFontIndirect(r);
         return f;
     }();
