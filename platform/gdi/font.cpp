@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QRawFont>
 #include <QStringDecoder>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "font_impl.h"
+#include "font_substitute.h"
 
 namespace {
 
@@ -103,13 +105,24 @@ QFont::StyleHint StyleHint(int pitchAndFamily) {
     }
 }
 
+// A face that is not installed is asked for by its stand-in, found as Qt
+// would find it, without Qt sorting every font of the system for it. Names
+// Qt reads in ways of its own (a foundry in brackets, a translated family
+// name) are left to Qt.
+QString FamilyFor(const FontRequest& r) {
+    const QString asked = r.face.empty() ? GenericFamily(r.pitchAndFamily) : QString::fromStdString(r.face);
+    const bool plain = std::all_of(asked.begin(), asked.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'['; });
+    if (!plain || IsInstalledFamily(asked)) return asked;
+    const QString standIn = SubstituteFamily(asked, StyleHint(r.pitchAndFamily), r.italic);
+    return standIn.isEmpty() ? asked : standIn;
+}
+
 QFont QFontFor(const FontRequest& r) {
     QFont font;
-    // A face alone: where it is missing, the style hint makes its
-    // substitutes letters of the right kind. A generic family listed after
-    // it would pick the same letters, but would have the font's fallbacks
-    // for missing characters sorted again for every new font at once.
-    font.setFamilies({r.face.empty() ? GenericFamily(r.pitchAndFamily) : QString::fromStdString(r.face)});
+    // A family alone, with the style hint that makes the letters of the
+    // right kind: a generic family listed after it would have the font's
+    // fallbacks for missing characters sorted again for every new font.
+    font.setFamilies({FamilyFor(r)});
     font.setStyleHint(StyleHint(r.pitchAndFamily));
     font.setWeight(
         static_cast<QFont::Weight>(std::clamp(r.weight <= 0 ? int(FW_NORMAL) : r.weight, 1, 1000)));
