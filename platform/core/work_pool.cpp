@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,6 +19,8 @@ constexpr unsigned kMaxThreads = 8;
 // Below this a split would spend on waking threads what it saves.
 constexpr std::size_t kSplitBytes = std::size_t{1} << 20;
 constexpr std::size_t kPartBytes = std::size_t{512} << 10;
+// How long a thread stays awake for more work before it sleeps.
+constexpr auto kAwakeWait = std::chrono::microseconds(200);
 
 std::atomic<std::size_t> g_forcedBytes{0};
 std::atomic<unsigned> g_forcedParts{0};
@@ -47,8 +50,16 @@ class Pool {
         m_parts = parts;
         m_next = 0;
         m_finished = 0;
+        m_finishedCount.store(0, std::memory_order_relaxed);
+        m_calls.fetch_add(1, std::memory_order_release);
         m_wake.notify_all();
         while (m_next < m_parts) RunOne(lock);
+        // The last parts are running: they end about together.
+        if (m_finished != m_parts) {
+            lock.unlock();
+            SpinWhile([&] { return m_finishedCount.load(std::memory_order_acquire) != m_parts; });
+            lock.lock();
+        }
         m_done.wait(lock, [this] { return m_finished == m_parts; });
         m_parts = 0;
         m_next = 0;
@@ -69,10 +80,39 @@ class Pool {
     void Work() {
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || m_next < m_parts; });
             if (m_stop) return;
-            RunOne(lock);
+            if (m_next < m_parts) {
+                RunOne(lock);
+                continue;
+            }
+            // A picture's load and its draw come one after the other: a
+            // worker that waits a moment awake takes the next call's parts
+            // at once, where waking it from its sleep would cost more than
+            // the part.
+            const unsigned seen = m_calls.load(std::memory_order_relaxed);
+            lock.unlock();
+            SpinWhile([&] { return m_calls.load(std::memory_order_acquire) == seen; });
+            lock.lock();
+            m_wake.wait(lock, [this] { return m_stop || m_next < m_parts; });
         }
+    }
+
+    // Runs while the condition holds, for at most the awake wait.
+    template <typename Condition>
+    static void SpinWhile(Condition condition) {
+        const auto until = std::chrono::steady_clock::now() + kAwakeWait;
+        while (condition()) {
+            for (int i = 0; i < 64; ++i) Pause();
+            if (std::chrono::steady_clock::now() >= until) return;
+        }
+    }
+
+    static void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
     }
 
     // Takes the next part, runs it unlocked, counts it done.
@@ -85,7 +125,8 @@ class Pool {
         job(context, part);
         t_inPart = false;
         lock.lock();
-        if (++m_finished == m_parts) m_done.notify_one();
+        m_finishedCount.store(++m_finished, std::memory_order_release);
+        if (m_finished == m_parts) m_done.notify_one();
     }
 
     std::mutex m_call;  // one call at a time
@@ -95,6 +136,9 @@ class Pool {
     PartJob m_job = nullptr;
     void* m_context = nullptr;
     unsigned m_parts = 0, m_next = 0, m_finished = 0;
+    // Read without the mutex by waits that spin: the calls begun so far and
+    // the parts of this call that are done.
+    std::atomic<unsigned> m_calls{0}, m_finishedCount{0};
     bool m_stop = false;
 };
 

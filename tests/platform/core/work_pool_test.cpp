@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -19,10 +20,15 @@ std::vector<int> RunCounting(unsigned parts) {
     return counts;
 }
 
+// Calls close together meet workers still awake from the last; calls after
+// a pause meet them asleep.
 TEST(WorkPool, EveryPartRunsOnceBeforeTheCallReturns) {
     for (unsigned parts : {0u, 1u, 2u, 3u, 7u, 8u, 9u, 64u}) {
         SCOPED_TRACE(parts);
-        for (int round = 0; round < 20; ++round) ASSERT_EQ(RunCounting(parts), std::vector<int>(parts, 1));
+        for (int round = 0; round < 20; ++round) {
+            ASSERT_EQ(RunCounting(parts), std::vector<int>(parts, 1));
+            if (round % 5 == 4) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 }
 
