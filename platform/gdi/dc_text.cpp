@@ -1,6 +1,7 @@
 // Text out, extents and metrics, all from the one QFont that draws.
 #include <QColor>
 #include <QImage>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include "dc.h"
@@ -69,7 +70,12 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
     }
     const Pixel ink = gdi::TargetPixel(m_textColor, *m_target);
     painter.setPen(QColor::fromRgb(ink));
-    painter.drawText(QPoint(at.x, at.y + f.metrics.ascent()), s);
+    // Underlines are drawn by the text item, not the glyphs: left to Qt.
+    if (f.font.underline() || f.font.strikeOut()) {
+        painter.drawText(QPoint(at.x, at.y + f.metrics.ascent()), s);
+    } else {
+        for (const QGlyphRun& run : f.GlyphRuns(s)) painter.drawGlyphRun(QPointF(at.x, at.y), run);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kDefaultPixelSize = 13;
 constexpr std::size_t kMostAdvancesKept = 4096;
+constexpr std::size_t kMostRunsKept = 1024;
 // Pixel size per cell height, in hundredths: ascent and descent of common
 // faces come to about 1.16 of the size.
 constexpr int kCommonPixelsPerCell = 86;
@@ -151,6 +153,18 @@ int CFont::Impl::Advance(const QString& s) const {
     const int advance = metrics.horizontalAdvance(s);
     m_advances.emplace(s, advance);
     return advance;
+}
+
+const QList<QGlyphRun>& CFont::Impl::GlyphRuns(const QString& s) const {
+    if (auto it = m_runs.find(s); it != m_runs.end()) return it->second;
+    if (m_runs.size() >= kMostRunsKept) m_runs.clear();
+    QTextLayout layout(s, font, MeasuringDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs;
+    if (line.isValid()) runs = layout.glyphRuns();
+    return m_runs.emplace(s, std::move(runs)).first->second;
 }
 
 CFont::CFont() = default;

@@ -3,6 +3,8 @@
 // QFont and the metrics measured for the image device text is drawn on.
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <string>
 #include <unordered_map>
@@ -16,9 +18,13 @@ struct CFont::Impl {
     // The advance of a string, shaped once: a page measures its words to lay
     // them out, then draws them, and the same words come again and again.
     int Advance(const QString& s) const;
+    // The glyphs of a string as drawing it shapes them, with the baseline
+    // at the ascent; shaped once, so a word drawn again is only blitted.
+    const QList<QGlyphRun>& GlyphRuns(const QString& s) const;
 
    private:
     mutable std::unordered_map<QString, int> m_advances;
+    mutable std::unordered_map<QString, QList<QGlyphRun>> m_runs;
 };
 
 namespace gdi {
