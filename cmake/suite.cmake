@@ -22,6 +22,23 @@ function(suite_test name dir)
     DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# At start-up every symbol of Qt and of the program is looked up in the
+# program's libraries in the order they are named, then in theirs. Named
+# first, Qt and then the C and C++ runtimes find nearly all at once, where a
+# library that defines little (X11, fontconfig) named before them would be
+# searched, in vain, for each of some ten thousand symbols. The sanitizers'
+# runtimes must come first, so their builds keep the linker's order.
+function(suite_order_start_up_libraries name)
+  if(SUITE_SANITIZE OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  target_link_options(${name} PRIVATE
+    "LINKER:--push-state,--no-as-needed"
+    "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Core>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
+    "LINKER:-lstdc++,-l:libm.so.6,-lgcc_s,-l:libc.so.6"
+    "LINKER:--pop-state")
+endfunction()
+
 # A dialog or document program: its classes in a library the tests link,
 # main.cpp alone in the executable.
 function(suite_program name)
@@ -31,6 +48,7 @@ function(suite_program name)
   target_include_directories(${name}_lib PUBLIC ${CMAKE_SOURCE_DIR})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/programs/${name}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib)
+  suite_order_start_up_libraries(${name})
   add_dependencies(${name}_lib suite_art_files)
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
   suite_install_program(${name})
