@@ -22,6 +22,17 @@ struct Spare {
 std::mutex g_spareLock;
 Spare g_spare;
 
+Spare ExchangeSpare(Spare next) {
+    std::lock_guard<std::mutex> hold(g_spareLock);
+    const Spare old = g_spare;
+    g_spare = next;
+    return old;
+}
+
+void GiveBack(const Spare& spare) {
+    if (spare.data) ::munmap(spare.data, spare.length);
+}
+
 // A kept block serves a request that needs all but at most one huge page
 // of it; the rest is given back, so the holder's length is the mapping's.
 void* TakeSpare(std::size_t length) {
@@ -65,22 +76,11 @@ void UnmapHugePages(void* data, std::size_t bytes) {
         return;
     }
     ::madvise(data, length, MADV_FREE);
-    Spare old;
-    {
-        std::lock_guard<std::mutex> hold(g_spareLock);
-        old = g_spare;
-        g_spare = {data, length};
-    }
-    if (old.data) ::munmap(old.data, old.length);
+    GiveBack(ExchangeSpare({data, length}));
 }
 
 std::size_t ReleaseSpareHugePages() {
-    Spare old;
-    {
-        std::lock_guard<std::mutex> hold(g_spareLock);
-        old = g_spare;
-        g_spare = {};
-    }
-    if (old.data) ::munmap(old.data, old.length);
+    const Spare old = ExchangeSpare({});
+    GiveBack(old);
     return old.length;
 }

@@ -49,15 +49,14 @@ class Pool {
         m_context = context;
         m_parts = parts;
         m_next = 0;
-        m_finished = 0;
-        m_finishedCount.store(0, std::memory_order_relaxed);
+        m_finished.store(0, std::memory_order_relaxed);
         m_calls.fetch_add(1, std::memory_order_release);
         m_wake.notify_all();
         while (m_next < m_parts) RunOne(lock);
         // The last parts are running: they end about together.
         if (m_finished != m_parts) {
             lock.unlock();
-            SpinWhile([&] { return m_finishedCount.load(std::memory_order_acquire) != m_parts; });
+            SpinWhile([&] { return m_finished.load(std::memory_order_acquire) != m_parts; });
             lock.lock();
         }
         m_done.wait(lock, [this] { return m_finished == m_parts; });
@@ -125,8 +124,7 @@ class Pool {
         job(context, part);
         t_inPart = false;
         lock.lock();
-        m_finishedCount.store(++m_finished, std::memory_order_release);
-        if (m_finished == m_parts) m_done.notify_one();
+        if (m_finished.fetch_add(1, std::memory_order_release) + 1 == m_parts) m_done.notify_one();
     }
 
     std::mutex m_call;  // one call at a time
@@ -135,10 +133,10 @@ class Pool {
     std::vector<std::thread> m_threads;
     PartJob m_job = nullptr;
     void* m_context = nullptr;
-    unsigned m_parts = 0, m_next = 0, m_finished = 0;
-    // Read without the mutex by waits that spin: the calls begun so far and
-    // the parts of this call that are done.
-    std::atomic<unsigned> m_calls{0}, m_finishedCount{0};
+    unsigned m_parts = 0, m_next = 0;
+    // Changed under the mutex, also read without it by waits that spin: the
+    // parts of this call that are done, and the calls begun so far.
+    std::atomic<unsigned> m_finished{0}, m_calls{0};
     bool m_stop = false;
 };
 

@@ -83,17 +83,6 @@ int PixelSizeForCell(const QFont& font, int cell) {
     return size;
 }
 
-QString GenericFamily(int pitchAndFamily) {
-    switch (pitchAndFamily & 0xF0) {
-        case FF_ROMAN:
-            return QStringLiteral("serif");
-        case FF_MODERN:
-            return QStringLiteral("monospace");
-        default:
-            return QStringLiteral("sans-serif");
-    }
-}
-
 QFont::StyleHint StyleHint(int pitchAndFamily) {
     switch (pitchAndFamily & 0xF0) {
         case FF_ROMAN:
@@ -112,7 +101,10 @@ QFont::StyleHint StyleHint(int pitchAndFamily) {
 // Qt reads in ways of its own (a foundry in brackets, a translated family
 // name) are left to Qt.
 QString FamilyFor(const FontRequest& r) {
-    const QString asked = r.face.empty() ? GenericFamily(r.pitchAndFamily) : QString::fromStdString(r.face);
+    // No face: the generic family of its kind, sans-serif for no kind.
+    const char* generic = GenericFamilyFor(StyleHint(r.pitchAndFamily));
+    const QString asked = !r.face.empty() ? QString::fromStdString(r.face)
+                                          : QString::fromLatin1(generic ? generic : "sans-serif");
     const bool plain = std::all_of(asked.begin(), asked.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'['; });
     if (!plain || IsInstalledFamily(asked)) return asked;
     const QString standIn = SubstituteFamily(asked, StyleHint(r.pitchAndFamily), r.italic);

@@ -24,8 +24,9 @@ const QSet<QString>& InstalledFamilies() {
     return families;
 }
 
-// As Qt names the generic family of a style hint to the font configuration.
-const char* GenericFamily(QFont::StyleHint hint) {
+}  // namespace
+
+const char* GenericFamilyFor(QFont::StyleHint hint) {
     switch (hint) {
         case QFont::SansSerif:
             return "sans-serif";
@@ -43,6 +44,8 @@ const char* GenericFamily(QFont::StyleHint hint) {
     }
 }
 
+namespace {
+
 // The family list after the configuration's substitutions, in its order.
 QStringList SubstitutionList(const QString& face, QFont::StyleHint hint, bool italic) {
     QStringList list;
@@ -51,7 +54,7 @@ QStringList SubstitutionList(const QString& face, QFont::StyleHint hint, bool it
     const QByteArray name = face.toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
     FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    if (const char* generic = GenericFamily(hint)) {
+    if (const char* generic = GenericFamilyFor(hint)) {
         FcValue value;
         value.type = FcTypeString;
         value.u.s = reinterpret_cast<const FcChar8*>(generic);

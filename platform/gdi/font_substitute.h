@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QString>
 
+// The generic family the font configuration knows for a style hint, as Qt
+// names it ("sans-serif", "serif", ...); null for a hint of no kind.
+const char* GenericFamilyFor(QFont::StyleHint hint);
+
 // True when the font database has a family of that name (any case).
 bool IsInstalledFamily(const QString& family);
 
