@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "platform/core/cpu_features.h"
+
 namespace dib::x86 {
 
 namespace {
@@ -29,12 +31,9 @@ inline int HeadFor(const Pixel* out, int count, bool stream, unsigned align) {
 
 }  // namespace
 
-bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+bool HasAvx2() { return Cpu().avx2; }
 
-bool HasAvx512() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi");
-}
+bool HasAvx512() { return Cpu().avx512Vbmi; }
 
 void StoreFence() { _mm_sfence(); }
 

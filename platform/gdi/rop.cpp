@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/core/cpu_features.h"
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define SUITE_WIDE_ROP_KERNEL 1
 #else
@@ -146,7 +148,7 @@ std::uint8_t Rop2Table(int rop2) {
 
 bool HasWideRopKernel() {
 #if SUITE_WIDE_ROP_KERNEL
-    return __builtin_cpu_supports("avx2");
+    return Cpu().avx2;
 #else
     return false;
 #endif
