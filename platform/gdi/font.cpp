@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -196,10 +197,19 @@ CFont& CFont::SystemFont() {
         } else {
             r.pitchAndFamily = FF_SWISS;
         }
-        f->CreateFontIndirect(r);
+        f->m_request = r;
+        f->m_stock = true;
         return f;
     }();
     return *font;
+}
+
+CFont::Impl* CFont::GetImpl() const {
+    if (m_stock) {
+        static std::once_flag made;
+        std::call_once(made, [this] { m_impl = std::make_unique<Impl>(QFontFor(m_request)); });
+    }
+    return m_impl.get();
 }
 
 namespace gdi {

@@ -27,16 +27,19 @@ class CFont {
                     bool underline, bool strikeOut, int charSet, int outPrecision, int clipPrecision,
                     int quality, int pitchAndFamily, const char* face);
     bool CreateFontIndirect(const FontRequest& request);
-    bool IsCreated() const { return m_impl != nullptr; }
+    bool IsCreated() const { return m_impl != nullptr || m_stock; }
     const FontRequest& Request() const { return m_request; }
 
-    // The system font used by a context with no font selected.
+    // The system font used by a context with no font selected. Its face is
+    // loaded when text is first drawn or measured with it, not when a
+    // context hands it back as the font that a selection replaced.
     static CFont& SystemFont();
 
     struct Impl;
-    Impl* GetImpl() const { return m_impl.get(); }
+    Impl* GetImpl() const;
 
    private:
     FontRequest m_request;
-    std::unique_ptr<Impl> m_impl;
+    bool m_stock = false;
+    mutable std::unique_ptr<Impl> m_impl;
 };

@@ -189,6 +189,33 @@ TEST(Text, SystemFontAndWeight) {
     EXPECT_GT(InkOf(s, kWhite).count, normalInk);
 }
 
+// The font a selection hands back is the system font itself, whenever its
+// face gets loaded: selected back, it draws what a context of its own draws.
+TEST(Text, TheFontASelectionReplacedDrawsAsTheSystemFont) {
+    Surface plain(120, 30);
+    plain.Fill(plain.Bounds(), kWhite);
+    CDC fresh(&plain, plain.Bounds());
+    fresh.TextOut(2, 2, "Ready");
+
+    Surface again(120, 30);
+    again.Fill(again.Bounds(), kWhite);
+    CDC dc(&again, again.Bounds());
+    CFont large;
+    large.CreateFont(-25, 0, 0, 0, FW_BOLD, false, false, false, 0, 0, 0, 0, FF_ROMAN, "");
+    CFont* replaced = dc.SelectObject(&large);
+    ASSERT_EQ(replaced, &CFont::SystemFont());
+    EXPECT_TRUE(replaced->IsCreated());
+    dc.SelectObject(replaced);
+    dc.TextOut(2, 2, "Ready");
+    EXPECT_EQ(dc.GetTextExtent("Ready").cx, fresh.GetTextExtent("Ready").cx);
+    int differ = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (again.At(x, y) != plain.At(x, y)) ++differ;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(InkOf(again, kWhite).count, 0);
+}
+
 // One context drawing many texts, with its own fills, clips, fonts and
 // colours changing between them, gives the pixels of a fresh context per text.
 TEST(Text, ManyTextsInOneContextDrawAsEachInAContextOfItsOwn) {
