@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr int kBandRows = 64;
+// The most rows whose fills the raster engine keeps on the painting thread.
+constexpr int kBandRows = 95;
+// Bars up to this wide are cut into bands.
+constexpr int kWidestBandedBar = 64;
 constexpr int kBytesPerPixel = 4;
 
 // The image a raster painter draws into, whatever it was begun on.
@@ -78,7 +81,7 @@ bool DrawScrollBarInBands(const QStyle& style, const QStyleOptionComplex* option
     const QRect area = systemClip.boundingRect() & target->rect();
     // Cutting a long line across changes how its ends are rounded, so only
     // a narrow bar is cut, and only along its length.
-    if (area.height() <= kBandRows || area.width() > kBandRows) return false;
+    if (area.height() <= kBandRows || area.width() > kWidestBandedBar) return false;
 
     const QPoint offset(static_cast<int>(painter->deviceTransform().dx()),
                         static_cast<int>(painter->deviceTransform().dy()));
