@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -131,6 +132,7 @@ void BM_MinimalLabel(benchmark::State& state) {
 void BM_Program(benchmark::State& state, const Program* p) {
     double programTotal = 0;
     double minimalTotal = 0;
+    std::vector<double> ratios;
     bool programFirst = false;
     for (auto _ : state) {
         programFirst = !programFirst;
@@ -142,11 +144,17 @@ void BM_Program(benchmark::State& state, const Program* p) {
         if (minimal < 0) return state.SkipWithError("the minimal window never painted");
         programTotal += program;
         minimalTotal += minimal;
+        ratios.push_back(program / minimal);
         state.SetIterationTime(program);
     }
     state.counters["minimal_ms"] =
         benchmark::Counter(1000 * minimalTotal / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(programTotal / minimalTotal);
+    // The median pair, as the dissolve's: a start that the machine stalled
+    // for milliseconds does not move it. The ratio of the totals is shown
+    // beside it.
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["ratio"] = benchmark::Counter(ratios.empty() ? 0 : ratios[ratios.size() / 2]);
+    state.counters["ratio_of_totals"] = benchmark::Counter(programTotal / minimalTotal);
 }
 
 int Register() {
