@@ -8,6 +8,7 @@
 #include "device_rect.h"
 #include "pattern_fill.h"
 #include "pixel_steps.h"
+#include "platform/core/work_pool.h"
 #include "rop.h"
 
 namespace {
@@ -56,23 +57,43 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
     const auto pattern = gdi::BrushPattern(*m_brush, m_textColor, m_bkColor, *m_target);
     const gdi::RopRowFn row = gdi::ChooseRopRow(table);
     const bool convert = src.IsMonochrome() != m_target->IsMonochrome();
-    std::vector<Pixel> converted(convert ? area.Width() : 0);
     const Pixel text = gdi::TargetPixel(m_textColor, *m_target);
     const Pixel back = gdi::TargetPixel(m_bkColor, *m_target);
+    const COLORREF sourceBack = source->m_bkColor;
     // On one surface, rows run away from the rows they will overwrite; within
     // a row the row loop picks its direction.
-    const bool bottomUp = &src == m_target && offY < 0;
+    const bool sameSurface = &src == m_target;
+    const bool bottomUp = sameSurface && offY < 0;
     gdi::CountPixelSteps(static_cast<std::uint64_t>(area.Width()) * area.Height());
-    for (int i = 0; i < area.Height(); ++i) {
-        const int yy = bottomUp ? area.bottom - 1 - i : area.top + i;
-        const Pixel* s = src.Row(yy + offY) + area.left + offX;
-        if (convert) {
-            gdi::ConvertSourceRow(s, converted.data(), area.Width(), src.IsMonochrome(), text, back,
-                                  source->m_bkColor);
-            s = converted.data();
+    const auto rows = [&](int first, int end, Pixel* converted) {
+        for (int i = first; i < end; ++i) {
+            const int yy = bottomUp ? area.bottom - 1 - i : area.top + i;
+            const Pixel* s = src.Row(yy + offY) + area.left + offX;
+            if (convert) {
+                gdi::ConvertSourceRow(s, converted, area.Width(), src.IsMonochrome(), text, back, sourceBack);
+                s = converted;
+            }
+            row(table, m_target->Row(yy) + area.left, s, pattern.data() + (yy & 7) * 8, area.left & 7,
+                area.Width());
         }
-        row(table, m_target->Row(yy) + area.left, s, pattern.data() + (yy & 7) * 8, area.left & 7,
-            area.Width());
+    };
+    // Rows of two surfaces are independent: a large transfer shares them out
+    // among the pool's threads. On one surface, the order above must hold.
+    const auto rowCount = static_cast<std::size_t>(area.Height());
+    const unsigned parts =
+        sameSurface ? 1u : work::PartsFor(rowCount * static_cast<std::size_t>(area.Width()) * sizeof(Pixel), rowCount);
+    // A converted row per part, made here: parts must not throw.
+    std::vector<Pixel> converted(convert ? static_cast<std::size_t>(area.Width()) * parts : 0);
+    const auto convertedFor = [&](unsigned part) {
+        return convert ? converted.data() + static_cast<std::size_t>(area.Width()) * part : nullptr;
+    };
+    if (parts <= 1) {
+        rows(0, area.Height(), convertedFor(0));
+        return true;
     }
+    work::RunParts(parts, [&](unsigned part) {
+        rows(static_cast<int>(work::PartBegin(rowCount, parts, part)),
+             static_cast<int>(work::PartBegin(rowCount, parts, part + 1)), convertedFor(part));
+    });
     return true;
 }

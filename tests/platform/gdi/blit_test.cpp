@@ -4,6 +4,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/rop.h"
+#include "tests/support/scoped_split.h"
 
 namespace {
 
@@ -242,6 +243,58 @@ TEST(BitBlt, DissolveKeepsTheDestinationWherePatternBitsAreSet) {
             const bool keep = ((y & 7) < 4) == ((x & 7) < 4);
             ASSERT_EQ(dst.At(x, y), keep ? PixelFromRgb(40, 50, 60) : Distinct(x, y)) << x << "," << y;
         }
+}
+
+// A large transfer between two surfaces shares its rows among threads; the
+// pixels are those of one thread doing every row, for any operation, a
+// conversion from monochrome, a clip, and on one surface (not shared then:
+// its rows must run in order).
+TEST(BitBlt, RowsSharedAmongThreadsGiveThePixelsOfOne) {
+    const std::uint8_t rows[16] = {0xC3, 0, 0x5A, 0, 0x3C, 0, 0xA5, 0, 0x0F, 0, 0xF0, 0, 0x99, 0, 0x66, 0};
+    CBitmap mask;
+    ASSERT_TRUE(mask.CreateBitmap(8, 8, 1, 1, rows));
+    CBrush brush;
+    ASSERT_TRUE(brush.CreatePatternBrush(&mask));
+    std::uint8_t monoBits[40 * 8];
+    for (int i = 0; i < 40 * 8; ++i) monoBits[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    CBitmap mono;
+    ASSERT_TRUE(mono.CreateBitmap(64, 40, 1, 1, monoBits));
+    struct Case {
+        std::uint32_t rop;
+        bool fromMono;
+        bool sameSurface;
+    } cases[] = {{SRCCOPY, false, false}, {0x00AC0744, false, false}, {SRCINVERT, false, false},
+                 {SRCAND, false, false},  {0x00B8074A, false, false}, {SRCCOPY, true, false},
+                 {0x00AC0744, true, false}, {SRCCOPY, false, true}, {0x00AC0744, false, true}};
+    const auto blit = [&](const Case& c) {
+        Surface src = Numbered(64, 40);
+        Surface dst(61, 43, PixelFromRgb(40, 50, 60));
+        for (int y = 0; y < 43; ++y) dst.Set(y, y, PixelFromRgb(y, 255 - y, 7));
+        CDC colourSource(&src, src.Bounds());
+        CDC monoSource;
+        monoSource.CreateCompatibleDC(nullptr);
+        monoSource.SelectObject(&mono);
+        CDC dc(&dst, {2, 1, 59, 40});
+        dc.SetTextColor(RGB(255, 0, 0));
+        dc.SetBkColor(RGB(0, 0, 255));
+        dc.SelectObject(&brush);
+        CDC* source = c.sameSurface ? &dc : c.fromMono ? &monoSource : &colourSource;
+        EXPECT_TRUE(dc.BitBlt(-3, 2, 60, 41, source, c.sameSurface ? 1 : 4, c.sameSurface ? 0 : 1, c.rop));
+        return dst;
+    };
+    for (const Case& c : cases) {
+        const Surface one = blit(c);
+        for (unsigned parts : {2u, 3u, 7u, 41u}) {
+            const split_test::ScopedSplit split(parts);
+            const Surface shared = blit(c);
+            int differ = 0;
+            for (int y = 0; y < one.Height(); ++y)
+                for (int x = 0; x < one.Width(); ++x)
+                    if (shared.At(x, y) != one.At(x, y)) ++differ;
+            EXPECT_EQ(differ, 0) << "rop " << std::hex << c.rop << std::dec << (c.fromMono ? " from mono" : "")
+                                 << (c.sameSurface ? " on one surface" : "");
+        }
+    }
 }
 
 }  // namespace
