@@ -20,6 +20,16 @@ Surface Numbered(int w, int h) {
     return s;
 }
 
+// A brush of an 8 x 8 monochrome pattern, its rows two bytes each.
+struct MonoPatternBrush {
+    CBitmap bits;
+    CBrush brush;
+    explicit MonoPatternBrush(const std::uint8_t (&rows)[16]) {
+        EXPECT_TRUE(bits.CreateBitmap(8, 8, 1, 1, rows));
+        EXPECT_TRUE(brush.CreatePatternBrush(&bits));
+    }
+};
+
 CBitmap NumberedBitmap(int w, int h) {
     CBitmap b;
     b.Attach(Numbered(w, h));
@@ -79,11 +89,8 @@ TEST(PatBlt, BrushKindsAndRefusals) {
 }
 
 TEST(PatBlt, MonochromePatternTakesTheTargetsTextAndBackground) {
-    const std::uint8_t rows[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
-    CBitmap checker;
-    ASSERT_TRUE(checker.CreateBitmap(8, 8, 1, 1, rows));
-    CBrush brush;
-    ASSERT_TRUE(brush.CreatePatternBrush(&checker));
+    MonoPatternBrush checker({0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0});
+    CBrush& brush = checker.brush;
     Surface s(16, 2);
     CDC dc(&s, s.Bounds());
     dc.SelectObject(&brush);
@@ -227,11 +234,8 @@ TEST(BitBlt, ViewportOriginsOfBothContexts) {
 }
 
 TEST(BitBlt, DissolveKeepsTheDestinationWherePatternBitsAreSet) {
-    const std::uint8_t rows[16] = {0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0};
-    CBitmap mask;
-    ASSERT_TRUE(mask.CreateBitmap(8, 8, 1, 1, rows));
-    CBrush brush;
-    ASSERT_TRUE(brush.CreatePatternBrush(&mask));
+    MonoPatternBrush mask({0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0, 0x0F, 0});
+    CBrush& brush = mask.brush;
     Surface src = Numbered(16, 16);
     CDC source(&src, src.Bounds());
     Surface dst(16, 16, PixelFromRgb(40, 50, 60));
@@ -250,11 +254,7 @@ TEST(BitBlt, DissolveKeepsTheDestinationWherePatternBitsAreSet) {
 // conversion from monochrome, a clip, and on one surface (not shared then:
 // its rows must run in order).
 TEST(BitBlt, RowsSharedAmongThreadsGiveThePixelsOfOne) {
-    const std::uint8_t rows[16] = {0xC3, 0, 0x5A, 0, 0x3C, 0, 0xA5, 0, 0x0F, 0, 0xF0, 0, 0x99, 0, 0x66, 0};
-    CBitmap mask;
-    ASSERT_TRUE(mask.CreateBitmap(8, 8, 1, 1, rows));
-    CBrush brush;
-    ASSERT_TRUE(brush.CreatePatternBrush(&mask));
+    MonoPatternBrush mask({0xC3, 0, 0x5A, 0, 0x3C, 0, 0xA5, 0, 0x0F, 0, 0xF0, 0, 0x99, 0, 0x66, 0});
     std::uint8_t monoBits[40 * 8];
     for (int i = 0; i < 40 * 8; ++i) monoBits[i] = static_cast<std::uint8_t>(i * 37 + 11);
     CBitmap mono;
@@ -277,7 +277,7 @@ TEST(BitBlt, RowsSharedAmongThreadsGiveThePixelsOfOne) {
         CDC dc(&dst, {2, 1, 59, 40});
         dc.SetTextColor(RGB(255, 0, 0));
         dc.SetBkColor(RGB(0, 0, 255));
-        dc.SelectObject(&brush);
+        dc.SelectObject(&mask.brush);
         CDC* source = c.sameSurface ? &dc : c.fromMono ? &monoSource : &colourSource;
         EXPECT_TRUE(dc.BitBlt(-3, 2, 60, 41, source, c.sameSurface ? 1 : 4, c.sameSurface ? 0 : 1, c.rop));
         return dst;
