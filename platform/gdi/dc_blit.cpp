@@ -83,17 +83,10 @@ bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
     const unsigned parts =
         sameSurface ? 1u : work::PartsFor(rowCount * static_cast<std::size_t>(area.Width()) * sizeof(Pixel), rowCount);
     // A converted row per part, made here: parts must not throw.
-    std::vector<Pixel> converted(convert ? static_cast<std::size_t>(area.Width()) * parts : 0);
-    const auto convertedFor = [&](unsigned part) {
-        return convert ? converted.data() + static_cast<std::size_t>(area.Width()) * part : nullptr;
-    };
-    if (parts <= 1) {
-        rows(0, area.Height(), convertedFor(0));
-        return true;
-    }
+    std::vector<std::vector<Pixel>> converted(parts, std::vector<Pixel>(convert ? area.Width() : 0));
     work::RunParts(parts, [&](unsigned part) {
         rows(static_cast<int>(work::PartBegin(rowCount, parts, part)),
-             static_cast<int>(work::PartBegin(rowCount, parts, part + 1)), convertedFor(part));
+             static_cast<int>(work::PartBegin(rowCount, parts, part + 1)), converted[part].data());
     });
     return true;
 }

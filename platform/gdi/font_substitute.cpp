@@ -6,26 +6,6 @@
 #include <QSet>
 #include <QStringList>
 
-namespace {
-
-const QSet<QString>& InstalledFamilies() {
-    static const QSet<QString> families = [] {
-        QSet<QString> folded;
-        for (const QString& f : QFontDatabase::families()) {
-            folded.insert(f.toCaseFolded());
-            // A family that several foundries make is listed once for each,
-            // as "Family [foundry]"; by its name alone Qt takes the best.
-            if (const qsizetype bracket = f.indexOf(QLatin1String(" ["));
-                bracket > 0 && f.endsWith(QLatin1Char(']')))
-                folded.insert(f.left(bracket).toCaseFolded());
-        }
-        return folded;
-    }();
-    return families;
-}
-
-}  // namespace
-
 const char* GenericFamilyFor(QFont::StyleHint hint) {
     switch (hint) {
         case QFont::SansSerif:
@@ -45,6 +25,22 @@ const char* GenericFamilyFor(QFont::StyleHint hint) {
 }
 
 namespace {
+
+const QSet<QString>& InstalledFamilies() {
+    static const QSet<QString> families = [] {
+        QSet<QString> folded;
+        for (const QString& f : QFontDatabase::families()) {
+            folded.insert(f.toCaseFolded());
+            // A family that several foundries make is listed once for each,
+            // as "Family [foundry]"; by its name alone Qt takes the best.
+            if (const qsizetype bracket = f.indexOf(QLatin1String(" ["));
+                bracket > 0 && f.endsWith(QLatin1Char(']')))
+                folded.insert(f.left(bracket).toCaseFolded());
+        }
+        return folded;
+    }();
+    return families;
+}
 
 // The family list after the configuration's substitutions, in its order.
 QStringList SubstitutionList(const QString& face, QFont::StyleHint hint, bool italic) {
