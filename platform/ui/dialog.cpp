@@ -13,6 +13,7 @@
 #include "edit.h"
 #include "list_box.h"
 #include "metrics.h"
+#include "window_widget.h"
 
 namespace {
 ModalDialogRunner& runner() {
@@ -28,6 +29,19 @@ CRect PixelsOf(const ControlTemplate& c) {
 
 // The face of classic dialogs.
 constexpr COLORREF kDialogFace = RGB(192, 192, 192);
+
+// The classic window manager invalidates what a closing window uncovers as
+// it goes, so a caller that asks for the paint next (UpdateWindow) draws on
+// a repainted owner; the X server's report of it comes only later.
+void RepaintWhatItUncovers(QWidget* closing, CWnd* owner) {
+    QWidget* below = owner ? owner->Widget() : nullptr;
+    if (!closing->isVisible() || !below || !below->isVisible()) return;
+    const QRect frame = closing->frameGeometry();
+    const QRect part = QRect(below->mapFromGlobal(frame.topLeft()), frame.size()).intersected(below->rect());
+    if (part.isEmpty()) return;
+    owner->Exposed({part.left(), part.top(), part.right() + 1, part.bottom() + 1});
+    if (auto* widget = dynamic_cast<WindowWidget*>(below)) widget->UncoveredByOwnWindow(part);
+}
 }  // namespace
 
 ModalDialogRunner SetModalDialogRunner(ModalDialogRunner next) {
@@ -157,7 +171,9 @@ int CDialog::DoModal() {
 void CDialog::EndDialog(int result) {
     m_result = result;
     m_ended = true;
-    if (Widget()) Widget()->hide();
+    if (!Widget()) return;
+    RepaintWhatItUncovers(Widget(), GetOwner());
+    Widget()->hide();
 }
 
 bool CDialog::OnInitDialog() {

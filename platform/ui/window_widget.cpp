@@ -163,6 +163,17 @@ void WindowWidget::showEvent(QShowEvent*) {
     m_owner->Shown();
 }
 
+namespace {
+// How long the window system may take to report an uncover the platform
+// already repainted; a window manager unmaps the frame in its own time.
+constexpr qint64 kOwnUncoverReportMs = 1000;
+}  // namespace
+
+void WindowWidget::UncoveredByOwnWindow(const QRect& rect) {
+    m_ownUncover = rect;
+    m_ownUncoverAge.start();
+}
+
 // The first exposure after showing is the one the show already painted;
 // every later one uncovers what another window or the minimised state hid.
 bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
@@ -177,6 +188,11 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     const QRect r = static_cast<QExposeEvent*>(e)->region().boundingRect();
 #pragma GCC diagnostic pop
+    // Qt shows the surface again for it all the same; only the program's
+    // second paint of that part is spared.
+    if (!m_ownUncover.isEmpty() && m_ownUncoverAge.elapsed() < kOwnUncoverReportMs && m_ownUncover.contains(r))
+        return false;
+    m_ownUncover = {};
     m_owner->Exposed({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     return false;
 }

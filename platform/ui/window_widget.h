@@ -1,7 +1,9 @@
 #pragma once
 // The Qt widget behind a CWnd: shows the client surface 1:1 and turns Qt's
 // events into the window's messages.
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 class CWnd;
@@ -13,6 +15,10 @@ class WindowWidget : public QWidget {
     CWnd* Owner() const { return m_owner; }
     void Detach() { m_owner = nullptr; }
     void PostPaintRequest();
+    // The platform itself had `rect` repainted as a window of ours over it
+    // went away; the window system's own report of that uncover, which
+    // comes later, is not passed on again.
+    void UncoveredByOwnWindow(const QRect& rect);
 
     static QEvent::Type PaintRequestType();
 
@@ -36,6 +42,8 @@ class WindowWidget : public QWidget {
     // The window system's own window, watched for exposure once it exists.
     QObject* m_watchedWindow = nullptr;
     bool m_exposedOnce = false;
+    QRect m_ownUncover;
+    QElapsedTimer m_ownUncoverAge;
 };
 
 // Translations shared by the widget and the test seams.

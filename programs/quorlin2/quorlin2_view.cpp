@@ -160,6 +160,9 @@ void CQuorlin2View::OnEditHotspots() {
         MessageBox("Nothing Selected");
         return;
     }
+    // The repaint of what the dialog uncovered leaves the outline out in
+    // Test mode; run it first, so that it cannot take the new outline away.
+    UpdateWindow();
     RemoveOutline();
     doc->LoadRecord(doc->m_listRecords[dlg.m_selection]);
     SetStatusText("Editing");

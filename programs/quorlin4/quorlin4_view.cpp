@@ -43,19 +43,26 @@ PolygonEntryMode CQuorlin4View::EntryMode() {
 
 bool CQuorlin4View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
 
-void CQuorlin4View::OnDraw(CDC* dc) {
-    if (DrawPicture(dc)) DrawOutline(dc);
+void CQuorlin4View::OnPaint() {
+    BeginFigureRepaint();
+    CPictureView::OnPaint();
 }
 
+void CQuorlin4View::OnDraw(CDC* dc) {
+    if (DrawPicture(dc)) EndFigureRepaint();
+}
+
+// The screen, not a guess from the mode, says whether the outline is shown:
+// a full repaint in Test mode shows it too.
 void CQuorlin4View::OnModeDefine() {
     CQuorlin4Doc* doc = GetDocument();
-    if (doc->m_mode == HotspotMode::test) DrawOutline();
+    if (doc->m_mode == HotspotMode::test && !ShowsLines()) DrawFigure();
     doc->m_mode = HotspotMode::define;
 }
 
 void CQuorlin4View::OnModeTest() {
     CQuorlin4Doc* doc = GetDocument();
-    if (doc->m_mode == HotspotMode::define) DrawOutline();
+    if (doc->m_mode == HotspotMode::define) EraseShownLines();
     doc->m_mode = HotspotMode::test;
 }
 
@@ -84,9 +91,7 @@ void CQuorlin4View::OnSaveHotspot() {
     doc->m_current.SetLinkText(dlg.m_linkText);
     // A failed save keeps the hotspot, and its outline with it.
     if (!doc->SaveCurrentHotspot()) return;
-    // Test mode hides the outline and a repaint shows it again, so the
-    // screen alone knows whether it is there: repaint it without one.
-    Invalidate(true);
+    EraseShownLines();
 }
 
 void CQuorlin4View::OnUpdateSaveHotspot(CCmdUI* ui) {
@@ -114,6 +119,8 @@ void CQuorlin4View::OnEditHotspots() {
     doc->m_editRecord = k;
     doc->m_current = *record;
     doc->m_defining = false;
+    // What was shown belongs to the polygon before; the loaded one replaces it.
+    EraseShownLines();
     DrawOutline();
     if (!BuildRegion()) {
         MessageBox("Could not create region.");

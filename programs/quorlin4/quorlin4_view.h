@@ -19,6 +19,7 @@ class CQuorlin4View : public CPolygonEntryViewOf<CPictureView> {
     CQuorlin4View();
     CQuorlin4Doc* GetDocument() const { return dynamic_cast<CQuorlin4Doc*>(CView::GetDocument()); }
 
+    void OnPaint() override;
     void OnDraw(CDC* dc) override;
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
 

@@ -19,15 +19,32 @@ void PolygonEntry::DrawLine(CPoint from, CPoint to, CDC* dc) {
     }
     CClientDC client(&m_view);
     InvertLine(&client, from, to);
+    m_shown.Toggle(from, to);
 }
 
 void PolygonEntry::DrawOutline(CDC* dc) {
-    if (dc) {
-        InvertOutline(dc, m_state.slots.data(), UsedPoints());
-        return;
-    }
-    CClientDC client(&m_view);
-    InvertOutline(&client, m_state.slots.data(), UsedPoints());
+    const int count = UsedPoints();
+    if (count <= 0) return;
+    const CPoint* points = m_state.slots.data();
+    for (int i = 1; i < count; ++i) DrawLine(points[i - 1], points[i], dc);
+    DrawLine(points[count - 1], points[0], dc);
+}
+
+void PolygonEntry::DrawFigure() {
+    if (!m_state.defining) return DrawOutline(nullptr);
+    const int count = UsedPoints();
+    for (int i = 1; i < count; ++i) DrawLine(m_state.slots[i - 1], m_state.slots[i], nullptr);
+    if (count > 0) DrawLine(LastPoint(), m_lastMouse, nullptr);
+}
+
+CRect PolygonEntry::FigureExtent() const {
+    const int count = UsedPoints();
+    if (count <= 0) return {};
+    CRect extent{m_state.slots[0].x, m_state.slots[0].y, m_state.slots[0].x + 1, m_state.slots[0].y + 1};
+    auto take = [&](CPoint p) { extent = extent.Union({p.x, p.y, p.x + 1, p.y + 1}); };
+    for (int i = 1; i < count; ++i) take(m_state.slots[i]);
+    if (m_state.defining) take(m_lastMouse);
+    return extent;
 }
 
 void PolygonEntry::MoveRubberLine(CPoint point) {

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/geometry.h"
 #include "platform/gdi/region.h"
+#include "shown_lines.h"
 
 class CDC;
 class CWnd;
@@ -52,8 +53,9 @@ struct PolygonEntryOptions {
 // The entry's work on one view and the state bound for one message.
 class PolygonEntry {
    public:
-    PolygonEntry(CWnd& view, const PolygonEntryOptions& options, PolygonEntryState state, CPoint& lastMouse)
-        : m_view(view), m_options(options), m_state(state), m_lastMouse(lastMouse) {}
+    PolygonEntry(CWnd& view, const PolygonEntryOptions& options, PolygonEntryState state, CPoint& lastMouse,
+                 ShownLines& shown)
+        : m_view(view), m_options(options), m_state(state), m_lastMouse(lastMouse), m_shown(shown) {}
 
     void MoveRubberLine(CPoint point);
     void LeftRelease(PolygonEntryMode mode, CPoint point);
@@ -63,10 +65,16 @@ class PolygonEntry {
     bool Complete(CPoint point);
     // The region of the polygon, in place of the old one.
     bool BuildRegion();
-    // On `dc`, or without one on the client area at once.
+    // On `dc`, or without one on the client area at once, where it counts
+    // among the shown lines.
     void DrawLine(CPoint from, CPoint to, CDC* dc);
     // The edges of the points entered and the one back to the first point.
     void DrawOutline(CDC* dc);
+    // On the client area: while points are being entered, their edges and
+    // the rubber line, else the outline.
+    void DrawFigure();
+    // Every pixel DrawFigure may touch.
+    CRect FigureExtent() const;
 
    private:
     int UsedPoints() const;
@@ -77,4 +85,5 @@ class PolygonEntry {
     const PolygonEntryOptions& m_options;
     PolygonEntryState m_state;
     CPoint& m_lastMouse;
+    ShownLines& m_shown;
 };

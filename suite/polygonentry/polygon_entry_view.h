@@ -27,6 +27,30 @@ class CPolygonEntryViewOf : public Base {
     void DrawInvertedLine(CPoint from, CPoint to, CDC* dc = nullptr) { Entry().DrawLine(from, to, dc); }
     // The edges of the points entered and the one back to the first point.
     void DrawOutline(CDC* dc = nullptr) { Entry().DrawOutline(dc); }
+    // The edges and rubber line while entering, else the outline; on the
+    // client area, so whole whatever a paint's clip.
+    void DrawFigure() { Entry().DrawFigure(); }
+    // Every line this view inverted on its client area, taken off again.
+    void EraseShownLines() { m_shownLines.EraseAll(*this); }
+    bool ShowsLines() const { return !m_shownLines.Empty(); }
+
+    // A paint may cover any part of the lines, or none, and erase or not:
+    // it begins with every line off the screen and ends by putting the
+    // figure back whole if it was shown. A hidden outline comes back only
+    // with a paint of all of it (as a full repaint draws it in every mode),
+    // never in pieces where a covering window was.
+    void BeginFigureRepaint() {
+        CRect client;
+        this->GetClientRect(&client);
+        const CRect figure = Entry().FigureExtent().Intersect(client);
+        const CRect area = this->PendingPaintRect();
+        m_figureAfterPaint = ShowsLines() || (!figure.IsRectEmpty() && area.Intersect(figure) == figure);
+        EraseShownLines();
+    }
+    void EndFigureRepaint() {
+        if (m_figureAfterPaint) DrawFigure();
+        m_figureAfterPaint = false;
+    }
     // Closes the polygon at `point`; false (with a message) when it gives
     // no region.
     bool CompletePolygon(CPoint point) { return Entry().Complete(point); }
@@ -41,7 +65,11 @@ class CPolygonEntryViewOf : public Base {
     bool BuildRegion() { return Entry().BuildRegion(); }
 
    private:
-    PolygonEntry Entry() { return PolygonEntry(*this, m_entryOptions, EntryState(), m_lastMouse); }
+    PolygonEntry Entry() {
+        return PolygonEntry(*this, m_entryOptions, EntryState(), m_lastMouse, m_shownLines);
+    }
 
     PolygonEntryOptions m_entryOptions;
+    ShownLines m_shownLines;
+    bool m_figureAfterPaint = false;
 };

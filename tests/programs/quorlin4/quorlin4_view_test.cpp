@@ -157,6 +157,50 @@ TEST_F(ViewTest, DefineTestDefineShowsTheOutlineAgainAndARepaintInTestModeShowsI
     EXPECT_EQ(Screen().At(100, 80), Shown(100, 80)) << "the picture under it";
 }
 
+// What a window closed over part of the view leaves: the lines as they were
+// before, whole; a hidden outline comes back only with a repaint of all of it.
+TEST_F(ViewTest, AnUncoverLeavesTheLinesWholeOrHiddenAsTheyWere) {
+    // In the main window's coordinates: the view lies below the menu bar,
+    // so this part holds a piece of the top edge and nothing below y = 40.
+    auto uncover = [&](const CRect& r) {
+        ExposeWindow(frame, r);
+        PumpEvents();
+    };
+    auto plain = [&] {
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (Screen().At(x, y) != Shown(x, y)) return false;
+        return true;
+    };
+    const CRect overTopEdge{20, 0, 40, 40};
+
+    ASSERT_TRUE(Choose(ID_MODE_DEFINE));
+    Click({10, 10});
+    Click({60, 10});
+    SendMouseMove(view, {60, 50});
+    const Surface entering = Screen();
+    uncover(overTopEdge);
+    EXPECT_TRUE(SameSurface(Screen(), entering)) << "edges and rubber line while entering";
+
+    Click({60, 50});
+    RightClick({60, 50});
+    const Surface closed = Screen();
+    uncover(overTopEdge);
+    EXPECT_TRUE(SameSurface(Screen(), closed)) << "the shown outline stays whole";
+
+    ASSERT_TRUE(Choose(ID_MODE_TEST));
+    uncover(overTopEdge);
+    EXPECT_TRUE(plain()) << "no pieces of the hidden outline";
+    ASSERT_TRUE(Choose(ID_MODE_DEFINE));
+    EXPECT_TRUE(SameSurface(Screen(), closed)) << "Define shows it whole";
+
+    ASSERT_TRUE(Choose(ID_MODE_TEST));
+    uncover({0, 0, 200, 200});
+    EXPECT_TRUE(SameSurface(Screen(), closed)) << "a repaint of all of it shows it in Test mode";
+    ASSERT_TRUE(Choose(ID_MODE_DEFINE));
+    EXPECT_TRUE(SameSurface(Screen(), closed)) << "Define keeps it shown";
+}
+
 TEST_F(ViewTest, AnOutlineDrawnTwiceLeavesThePictureAsItWas) {
     EnterPolygon({{5, 7}, {90, 20}, {70, 80}, {12, 60}, {40, 40}});
     ASSERT_TRUE(Choose(ID_MODE_TEST));
