@@ -241,6 +241,10 @@ void CDialog::SetInitialFocus() {
         if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowEnabled() && child->Widget() &&
             !child->Widget()->isHidden()) {
             child->SetFocus();
+            // So typing replaces a preset text rather than adding to it.
+            // Tab and Shift+Tab need no help: the line edit selects all
+            // itself when the focus comes by the keyboard.
+            if (auto* edit = dynamic_cast<CEdit*>(child)) edit->SetSel(0, -1);
             return;
         }
     }

@@ -61,8 +61,8 @@ class CDialog : public CWnd {
    private:
     void CreateControls(const DialogTemplate& t);
     void PlaceFromTemplate(const DialogTemplate& t);
-    // The first enabled, visible tab stop in creation order; else the
-    // dialog itself.
+    // The first enabled, visible tab stop in creation order, an edit
+    // control with its whole text selected; else the dialog itself.
     void SetInitialFocus();
     unsigned DefaultButtonId() const;
 

@@ -417,3 +417,32 @@ shows_bmp() {
 expect_shows_bmp() {
     shows_bmp "$@" || fail "window $1 does not show ${6##*/}${7:+ from $7,$8} in its area $2,$3 ${4}x$5: $MISMATCH"
 }
+
+# Hotspot editors (quorlin2, quorlin4); both take PROGRAM and MAIN_WID.
+# mark_hotspot PROGRAM MAIN_WID X Y: a hotspot whose top left corner is X,Y,
+# 80 x 50 pixels (quorlin2: a dragged rectangle; quorlin4: Mode > Define,
+# three clicks and a right click). Places are in main-window pixels; the
+# view, and so the records, start below the menu bar.
+mark_hotspot() {
+    local program=$1 main=$2 x=$3 y=$4
+    if [ "$program" = quorlin2 ]; then
+        drag "$main" "$x" "$y" $((x + 80)) $((y + 50))
+    else
+        choose "$main" m d
+        click_at "$main" "$x" "$y"
+        click_at "$main" $((x + 80)) "$y"
+        click_at "$main" $((x + 40)) $((y + 50))
+        xdotool mousemove --window "$main" $((x + 40)) $((y + 50)) click 3 || fail "right click failed"
+    fi
+}
+
+# open_link_dialog MAIN_WID: File > Save Hotspot; sets DLG to the dialog,
+# which must have the keyboard focus.
+open_link_dialog() {
+    local main=$1
+    choose "$main" f s
+    wait_window "$RU_PID" "$main"
+    DLG=$WIN
+    expect_eq "$(title_of "$DLG")" "Enter Link Text" "title of the window that File > Save Hotspot opened"
+    wait_focus "$DLG" || fail "the link text dialog does not have the keyboard focus; it is on $(focus_name)"
+}

@@ -22,31 +22,6 @@ case $program in
     *) fail "no link-dialog case for $program" ;;
 esac
 
-# mark_hotspot X Y: a hotspot whose top left corner is X,Y, 80 x 50 pixels.
-# Places are in main-window pixels; the view, and so the records, start
-# below the menu bar.
-mark_hotspot() {
-    local x=$1 y=$2
-    if [ "$program" = quorlin2 ]; then
-        drag "$main" "$x" "$y" $((x + 80)) $((y + 50))
-    else
-        choose "$main" m d
-        click_at "$main" "$x" "$y"
-        click_at "$main" $((x + 80)) "$y"
-        click_at "$main" $((x + 40)) $((y + 50))
-        xdotool mousemove --window "$main" $((x + 40)) $((y + 50)) click 3 || fail "right click failed"
-    fi
-}
-
-# open_link_dialog: File > Save Hotspot; sets DLG to the dialog.
-open_link_dialog() {
-    choose "$main" f s
-    wait_window "$RU_PID" "$main"
-    DLG=$WIN
-    expect_eq "$(title_of "$DLG")" "Enter Link Text" "title of the window that File > Save Hotspot opened"
-    wait_focus "$DLG" || fail "the link text dialog does not have the keyboard focus; it is on $(focus_name)"
-}
-
 start_display $([ "$wm" = wm ] && echo --wm)
 start_program "$program"
 wait_window "$RU_PID"
@@ -57,8 +32,8 @@ geometry "$main"
 main_y=$GY
 
 # First hotspot, saved with a text.
-mark_hotspot 40 60
-open_link_dialog
+mark_hotspot "$program" "$main" 40 60
+open_link_dialog "$main"
 overlapping "$main" "$DLG" || fail "the dialog does not lie over the main window"
 # "File", the first title of the menu bar; the dialog must leave it open to clicks.
 menu_x=20 menu_y=9
@@ -102,10 +77,10 @@ wait_window_gone "$menu" || fail "Escape did not close the File menu"
 # rows above it; the outline itself is grabbed only once the dialog is up,
 # since by then the program has certainly drawn the whole drag.
 cp "$file" "$RU_TMP/saved.dat"
-mark_hotspot 300 200
+mark_hotspot "$program" "$main" 300 200
 above_y=20 above_h=175
 grab "$main" "$RU_TMP/above.ppm" 0 "$above_y" 480 "$above_h"
-open_link_dialog
+open_link_dialog "$main"
 geometry "$main"
 main_x=$GX main_y=$GY
 geometry "$DLG"
