@@ -140,7 +140,7 @@ void StudioWindow::BuildActions() {
     connect(Add("export", "&Export...", {QKeySequence("Ctrl+E")}, "Write the hotspots as HTML, JSON or SVG"),
             &QAction::triggered, this, [this] { Export(); });
     connect(Add("quit", "&Quit", {QKeySequence::Quit}, "Close the studio"), &QAction::triggered, this,
-            [this] { close(); });
+            [this] { Quit(); });
 
     QAction* undo = m_doc.UndoStack().createUndoAction(this, "&Undo");
     undo->setShortcuts(QKeySequence::Undo);
@@ -304,7 +304,10 @@ bool StudioWindow::Save() {
 
 bool StudioWindow::MaybeSave() {
     if (!m_doc.IsModified()) return true;
-    switch (askToSave()) {
+    m_asking = true;
+    const Answer answer = askToSave();
+    m_asking = false;
+    switch (answer) {
         case Answer::save:
             return Save();
         case Answer::discard:
@@ -315,8 +318,21 @@ bool StudioWindow::MaybeSave() {
     return false;
 }
 
+// Asked before close(), not inside its event: Qt lets a second close request
+// that comes while close() runs through the question's modality and ends
+// the window under it.
+void StudioWindow::Quit() {
+    if (!MaybeSave()) return;
+    m_closeAnswered = true;
+    close();
+    m_closeAnswered = false;
+}
+
 void StudioWindow::closeEvent(QCloseEvent* e) {
-    if (MaybeSave())
+    // A close request while the question is up (the window manager's close
+    // box) is answered by that question.
+    if (m_asking) return e->ignore();
+    if (m_closeAnswered || MaybeSave())
         e->accept();
     else
         e->ignore();

@@ -51,6 +51,7 @@ class StudioWindow : public QMainWindow {
     void CommitLink();
     bool Save();
     bool MaybeSave();
+    void Quit();
     void ChooseAndOpen();
     void ImportMap();
     void Export();
@@ -70,4 +71,8 @@ class StudioWindow : public QMainWindow {
     QLabel* m_testLink = nullptr;
     std::map<QString, QAction*> m_actions;
     bool m_filling = false;
+    // The save question is up.
+    bool m_asking = false;
+    // Quit has asked it already.
+    bool m_closeAnswered = false;
 };

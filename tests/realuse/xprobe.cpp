@@ -6,7 +6,9 @@
 //   xprobe colours WID X Y W H           "RRGGBB COUNT" per colour of the area, most frequent first
 //   xprobe grab WID FILE [X Y W H]       the window, or an area of it, as a binary PPM
 //   xprobe geometry WID                  root X, Y and the size: "X Y W H"
+//   xprobe close WID                     ask to close the window as a window manager's close box does
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
@@ -154,6 +156,40 @@ int Geometry(char** argv) {
     return 0;
 }
 
+// With a window manager running, it is asked (_NET_CLOSE_WINDOW) and sends
+// the request itself; without one, the request goes as it would send it.
+int Close(char** argv) {
+    Display* d = Open();
+    const Window w = Window(Number(argv[0]));
+    const Window root = DefaultRootWindow(d);
+    Atom type;
+    int format;
+    unsigned long count = 0, left;
+    unsigned char* data = nullptr;
+    const bool wm = XGetWindowProperty(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                                       XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+                    count == 1;
+    if (data) XFree(data);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.format = 32;
+    if (wm) {
+        e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+        e.xclient.data.l[0] = CurrentTime;
+        e.xclient.data.l[1] = 2;  // from a pager or a test, not an application
+        XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    } else {
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, w, False, NoEventMask, &e);
+    }
+    XSync(d, False);
+    XCloseDisplay(d);
+    return 0;
+}
+
 int OnXError(Display*, XErrorEvent* e) {
     char text[256];
     XGetErrorText(e->display, e->error_code, text, sizeof text);
@@ -172,8 +208,9 @@ int main(int argc, char** argv) {
     if (command == "colours" && n == 5) return Colours(args);
     if (command == "grab" && (n == 2 || n == 6)) return Grab(n, args);
     if (command == "geometry" && n == 1) return Geometry(args);
+    if (command == "close" && n == 1) return Close(args);
     std::fprintf(stderr,
                  "usage: xprobe cover X Y W H [MS] [RRGGBB] | pixel WID X Y | colours WID X Y W H |\n"
-                 "       grab WID FILE [X Y W H] | geometry WID\n");
+                 "       grab WID FILE [X Y W H] | geometry WID | close WID\n");
     return 2;
 }
