@@ -353,7 +353,5 @@ void StudioDocument::SaveSlot(Slot& slot) {
         h->record = n;
         slot.onDisk[n] = h->bytes;
     }
-    if (auto kept = file.TakeKeptTornPiece())
-        m_notes.push_back("The bytes after the last whole record of " + kept->dataFile + " were kept in " +
-                          kept->sideFile + ".");
+    if (auto kept = file.TakeKeptTornPiece()) m_saveNotes.push_back(TornPieceNotice(*kept));
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hotspot_records.h"
@@ -59,6 +60,9 @@ class StudioDocument {
     const StudioHotspot* Find(int id) const;
     // Sentences for the user: files in use, unreadable, damaged records.
     const std::vector<std::string>& Notes() const { return m_notes; }
+    // What the last saves did that the user must hear of (a torn piece
+    // kept beside a file), once.
+    std::vector<std::string> TakeSaveNotes() { return std::exchange(m_saveNotes, {}); }
     bool IsReadOnly(HotspotKind kind) const;
     bool IsModified() const { return !m_undo.isClean(); }
     QUndoStack& UndoStack() { return m_undo; }
@@ -119,6 +123,7 @@ class StudioDocument {
     std::string m_title;
     std::vector<StudioHotspot> m_hotspots;
     std::vector<std::string> m_notes;
+    std::vector<std::string> m_saveNotes;
     std::array<Slot, 2> m_slots{Slot(HotspotKind::rect), Slot(HotspotKind::poly)};
     int m_nextId = 1;
     QUndoStack m_undo;

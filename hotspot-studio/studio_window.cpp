@@ -297,6 +297,7 @@ bool StudioWindow::Save() {
     std::string error;
     const bool saved = m_doc.Save(&error);
     if (!saved) tell("The hotspots could not all be saved.\n" + FromUtf8(error));
+    for (const std::string& note : m_doc.TakeSaveNotes()) tell(FromUtf8(note));
     RefreshList();
     UpdateTitle();
     return saved;

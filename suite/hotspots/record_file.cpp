@@ -13,6 +13,14 @@ constexpr unsigned kProbeBytes = 8;
 constexpr unsigned kSideFileAttempts = 100;
 }  // namespace
 
+std::string TornPieceNotice(const KeptTornPiece& kept) {
+    const std::string bytes =
+        kept.bytes == 1 ? "1 byte that is" : std::to_string(kept.bytes) + " bytes that are";
+    return "The file \"" + kept.dataFile + "\" ended in " + bytes +
+           " not a whole hotspot record. Saving writes over them, so they were first copied to \"" +
+           kept.sideFile + "\".";
+}
+
 std::string TornPieceFileName(const std::string& dataFile, unsigned attempt) {
     std::string name = dataFile + ".torn";
     if (attempt > 0) {

@@ -29,6 +29,9 @@ struct KeptTornPiece {
     unsigned bytes = 0;
 };
 
+// What the user is told of it, in one sentence for every program.
+std::string TornPieceNotice(const KeptTornPiece& kept);
+
 // Beside "NAME": "NAME.torn", else "NAME.torn.2" and on, never over an
 // earlier one that holds bytes.
 std::string TornPieceFileName(const std::string& dataFile, unsigned attempt);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <filesystem>
+#include <fstream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -408,6 +410,34 @@ TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(asked, 2);
     window.reset();
     EXPECT_EQ(editors::Quorlin2Load(0).rect, (CRect{11, 11, 51, 41}));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that writes over the bytes after the last whole record keeps them
+// beside the file first, and says so after that save, as the editors do.
+TEST_F(StudioWindowTest, ASaveThatKeptATornPieceSaysWhere) {
+    const std::filesystem::path data = folder.Path() / "IMAGLINK.DAT";
+    {
+        std::ofstream out(data, std::ios::binary | std::ios::app);
+        out << std::string(100, 'x');
+    }
+    ASSERT_TRUE(window->OpenPicture(QString::fromStdString((folder.Path() / "pic.bmp").string())));
+    window->Canvas().SetZoom(1);
+    Key(Qt::Key_R);
+    Drag({20, 60}, {60, 90});
+    told.clear();
+    Shortcut(QKeySequence::Save);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("100 bytes")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QString::fromStdString(data.string() + ".torn"))) << told[0].toStdString();
+    EXPECT_EQ(std::filesystem::file_size(data.string() + ".torn"), 100u);
+    told.clear();
+    Drag({120, 100}, {160, 130});
+    Shortcut(QKeySequence::Save);
+    EXPECT_TRUE(told.empty()) << "said once";
 }
 
 }  // namespace
