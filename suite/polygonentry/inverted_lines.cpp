@@ -9,3 +9,9 @@ void InvertLine(CDC* dc, CPoint from, CPoint to) {
     dc->SelectObject(oldPen);
     dc->SetROP2(oldRop);
 }
+
+void InvertOutline(CDC* dc, const CPoint* points, int count) {
+    if (count <= 0) return;
+    for (int i = 1; i < count; ++i) InvertLine(dc, points[i - 1], points[i]);
+    InvertLine(dc, points[count - 1], points[0]);
+}

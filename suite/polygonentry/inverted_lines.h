@@ -5,3 +5,6 @@
 
 // From `from` up to, not including, `to`, with the black pen under R2_NOT.
 void InvertLine(CDC* dc, CPoint from, CPoint to);
+// The edges from each point to the next, then the one from the last back
+// to the first.
+void InvertOutline(CDC* dc, const CPoint* points, int count);
