@@ -80,6 +80,12 @@ function(suite_catalogue_entry name out_comment out_categories)
   message(FATAL_ERROR "${name} has no line in ${SUITE_CATALOGUE}")
 endfunction()
 
+# The programs' help pages: where the build puts them, beside the folders of
+# the executables, and where an install puts them, beside bin/. The platform
+# looks for them there too.
+set(SUITE_HELP_BUILD_FOLDER help)
+set(SUITE_HELP_INSTALL_FOLDER share/multimedia-suite/help)
+
 # Every file the install puts in place, relative to the prefix, for the test
 # that checks an install.
 function(suite_expect_installed)

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "doc_template.h"
 #include "document.h"
 #include "file_dialog.h"
+#include "help_page.h"
 #include "menu_resource.h"
+#include "message_box.h"
 #include "platform/core/resources.h"
 #include "recent_file_list.h"
 
@@ -100,6 +104,27 @@ bool CWinApp::OnCmdMsg(unsigned id, CCmdUI* ui) {
         return true;
     }
     return false;
+}
+
+std::string CWinApp::HelpFilePath() const {
+    if (!m_helpFilePath.empty()) return m_helpFilePath;
+    return HelpPagePath(QCoreApplication::applicationDirPath().toStdString(), AfxGetAppName());
+}
+
+void CWinApp::OnHelp() {
+    const std::string page = HelpFilePath();
+    // A missing page is said here, not left to an opener's own words.
+    std::error_code error;
+    const bool there = std::filesystem::is_regular_file(page, error);
+    if (there && OpenHelpPage(page)) return;
+    const std::string name = AfxGetAppName();
+    if (there)
+        AfxMessageBox("No program could be started to show the help for " + name +
+                          ". You can open its page in a web browser:\n" + page,
+                      MB_OK | MB_ICONEXCLAMATION);
+    else
+        AfxMessageBox("The help for " + name + " is missing. Its page should be:\n" + page,
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 CWinApp* AfxGetApp() { return g_app; }

@@ -49,6 +49,14 @@ class CWinApp : public CCmdTarget {
     void OnFileNew();
     void OnFileOpen();
 
+    // The framework's Help command: the program's page in the desktop's
+    // opener; when it cannot be shown, a box says where the page is.
+    void OnHelp();
+    // By default the page named after the program, found from the folder of
+    // its executable.
+    std::string HelpFilePath() const;
+    void SetHelpFilePath(std::string path) { m_helpFilePath = std::move(path); }
+
     const std::string& AppName() const { return m_appName; }
     void SetAppName(std::string name) { m_appName = std::move(name); }
 
@@ -56,6 +64,7 @@ class CWinApp : public CCmdTarget {
 
    private:
     std::string m_appName;
+    std::string m_helpFilePath;
     unsigned m_maxRecent = 0;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;

@@ -133,6 +133,7 @@ enum FrameworkCommand : unsigned {
     ID_WINDOW_SPLIT = 0xE135,
     ID_APP_ABOUT = 0xE140,
     ID_APP_EXIT = 0xE141,
+    ID_HELP = 0xE145,
     ID_NEXT_PANE = 0xE150,
     ID_PREV_PANE = 0xE151,
     ID_INDICATOR_EXT = 0xE700,

@@ -11,6 +11,7 @@
 #include "dialog_keys.h"
 #include "dialog_template.h"
 #include "edit.h"
+#include "key_state.h"
 #include "list_box.h"
 #include "metrics.h"
 #include "window_widget.h"
@@ -29,6 +30,10 @@ CRect PixelsOf(const ControlTemplate& c) {
 
 // The face of classic dialogs.
 constexpr COLORREF kDialogFace = RGB(192, 192, 192);
+
+// Ids from here up to the system's are commands; below are controls.
+constexpr unsigned kFirstCommandId = 0x8000;
+constexpr unsigned kFirstSystemCommandId = 0xF000;
 
 // The classic window manager invalidates what a closing window uncovers as
 // it goes, so a caller that asks for the paint next (UpdateWindow) draws on
@@ -78,6 +83,10 @@ bool CDialog::CreateFromTemplate() {
         Widget()->setParent(owner->Widget(), Widget()->windowFlags());
     PlaceFromTemplate(*t);
     CreateControls(*t);
+    // The dialog holds the focus until a control is given it: Qt hands a
+    // window activated without a focus widget to its first tab stop, and an
+    // initialisation returning false must leave the focus on no control.
+    Widget()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
@@ -203,13 +212,19 @@ bool CDialog::OnCommand(unsigned id) {
         OnCancel();
         return true;
     }
+    // Commands, unlike the controls' notifications, go on to the application.
+    if (id >= kFirstCommandId && id < kFirstSystemCommandId)
+        if (CWinApp* app = AfxGetApp()) return app->OnCmdMsg(id, nullptr);
     return false;
 }
 
-// The dialog manager takes Enter and Esc before the dialog sees them.
+// The dialog manager takes Enter and Esc before the dialog sees them, and
+// F1, which asks for the program's help.
 bool CDialog::PreTranslateKeyDown(unsigned nChar) {
     if (nChar == VK_RETURN) return PressDefaultButton(), true;
     if (nChar == VK_ESCAPE) return OnCommand(IDCANCEL), true;
+    if (nChar == VK_F1 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0)
+        return OnCommand(ID_HELP), true;
     return false;
 }
 

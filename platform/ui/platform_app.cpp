@@ -9,6 +9,7 @@
 #include "dialog.h"
 #include "file_dialog.h"
 #include "first_paint_signal.h"
+#include "help_page.h"
 #include "message_box.h"
 #include "platform/core/startup_heap.h"
 
@@ -62,6 +63,10 @@ void PlatformStartForTests(int argc, char** argv) {
     SetFileDialogPresenter([](const FileDialogRequest& r) -> std::optional<std::string> {
         std::fprintf(stderr, "[file dialog not expected by the test] %s\n", r.filterName.c_str());
         return std::nullopt;
+    });
+    SetHelpOpener([](const std::string& path) {
+        std::fprintf(stderr, "[help page not expected by the test] %s\n", path.c_str());
+        return false;
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up of a dialog program: its dialog is the main window, runs
-// modally, and the program ends when it does.
+// modally, and the program ends when it does. Help is the framework's.
 #include "platform/ui/app.h"
+#include "platform/ui/cmd_target.h"
 
 template <class Dialog>
 class CDialogApp : public CWinApp {
@@ -15,5 +16,10 @@ class CDialogApp : public CWinApp {
         m_pMainWnd = nullptr;
         // False: the dialog was the whole program.
         return false;
+    }
+
+    bool OnCmdMsg(unsigned id, CCmdUI* ui) override {
+        static constexpr CommandEntry<CDialogApp> kCommands[] = {{ID_HELP, &CWinApp::OnHelp, nullptr}};
+        return DispatchCommand(this, kCommands, id, ui) || CWinApp::OnCmdMsg(id, ui);
     }
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/app.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/menu_resource.h"
@@ -148,6 +149,45 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheFocusedButton) 
     }
 }
 
+// An initialisation that returns false sets the focus itself or leaves it
+// on no control, also once the window is activated; Enter then presses the
+// default button.
+class DecliningDialog : public RecordingDialog {
+   public:
+    DecliningDialog(unsigned templateId, unsigned focus) : RecordingDialog(templateId), m_focus(focus) {}
+    bool OnInitDialog() override {
+        if (m_focus) GetDlgItem(m_focus)->SetFocus();
+        return false;
+    }
+    unsigned m_focus;
+};
+
+TEST_F(DialogTest, AnInitialisationReturningFalseKeepsTheFocusWhereItLeftIt) {
+    struct Row {
+        unsigned templateId;
+        unsigned focus;  // set by the initialisation; 0: none
+        int result;
+        std::vector<unsigned> commands;
+    };
+    const Row rows[] = {
+        {kTemplate, 0, IDOK, {IDOK}},
+        {kFormTemplate, 0, IDOK, {IDOK}},
+        {kFormTemplate, IDCANCEL, IDCANCEL, {IDCANCEL}},
+        {kFormTemplate, kReverse, -2, {kReverse}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "template " << row.templateId << ", focus on " << row.focus);
+        DecliningDialog dlg(row.templateId, row.focus);
+        int result = Run(dlg, [&](RecordingDialog& d) {
+            CWnd* focus = FocusedControl(&d);
+            EXPECT_EQ(focus ? focus->GetDlgCtrlID() : 0u, row.focus);
+            SendKeyToFocus(&d, VK_RETURN);
+        });
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(dlg.commands, row.commands);
+    }
+}
+
 TEST_F(DialogTest, DisablingTheFocusedButtonGivesTheFocusToNoOtherButton) {
     RecordingDialog dlg(kFormTemplate);
     Run(dlg, [](RecordingDialog& d) {
@@ -170,6 +210,45 @@ TEST_F(DialogTest, TabGoesRoundTheControlsNeverToTheDialogItself) {
         d.EndDialog(IDOK);
     });
     EXPECT_EQ(dlg.commands, std::vector<unsigned>{1000});
+}
+
+TEST_F(DialogTest, F1SendsTheHelpCommandOnToTheApplicationWhereverTheFocusIs) {
+    struct RecordingApp : CWinApp {
+        bool OnCmdMsg(unsigned id, CCmdUI* ui) override {
+            if (!ui) commands.push_back(id);
+            return id == ID_HELP;
+        }
+        std::vector<unsigned> commands;
+    };
+    struct Row {
+        unsigned modifiers;
+        bool onButton;
+        std::vector<unsigned> commands;
+    };
+    const Row rows[] = {
+        {0, true, {ID_HELP}},
+        {0, false, {ID_HELP}},
+        {FSHIFT, true, {}},
+        {FCONTROL, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "modifiers " << row.modifiers << (row.onButton ? " on the button" : ""));
+        RecordingApp app;
+        ASSERT_EQ(AfxGetApp(), &app);
+        RecordingDialog dlg;
+        Run(dlg, [&](RecordingDialog& d) {
+            if (!row.onButton) d.SetFocus();
+            ASSERT_EQ(FocusedControl(&d), row.onButton ? d.GetDlgItem(1000) : nullptr);
+            SendKeyToFocus(&d, VK_F1, row.modifiers);
+            // A control's notification stays with the dialog.
+            ClickControl(&d, 1000);
+            EXPECT_FALSE(d.IsEnded());
+            d.EndDialog(IDOK);
+        });
+        EXPECT_EQ(app.commands, row.commands);
+        EXPECT_EQ(dlg.keys, row.commands.empty() ? std::vector<unsigned>{VK_F1} : std::vector<unsigned>{});
+    }
 }
 
 TEST_F(DialogTest, SystemKeysDoNotReachTheKeyHandler) {

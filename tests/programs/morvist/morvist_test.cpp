@@ -268,4 +268,11 @@ TEST_F(MorvistTest, EnterAndEscEndTheProgram) {
     });
 }
 
+TEST_F(MorvistTest, HelpAndF1ShowItsPage) {
+    folder.Write(kNewPictureFileName, NewPicture(64, 48, 8));
+    ExpectHelpShowsTheProgramsPage<CMorvistApp>("morvist", {}, [](CDialog& d) {
+        EXPECT_EQ(static_cast<CMorvistDlg&>(d).m_dissolveStep, 0) << "F1 is no dissolve key";
+    });
+}
+
 }  // namespace

@@ -208,4 +208,9 @@ TEST_F(OrbelineTest, EnterAndEscEndTheProgram) {
     ExpectEnterAndEscEndTheProgram<COrbelineApp>();
 }
 
+TEST_F(OrbelineTest, HelpAndF1ShowItsPage) {
+    WritePicture(Picture8(32, 20));
+    ExpectHelpShowsTheProgramsPage<COrbelineApp>("orbeline");
+}
+
 }  // namespace

@@ -83,4 +83,12 @@ TEST(TressaldProgram, EnterAndEscEndIt) {
     ExpectEnterAndEscEndTheProgram<CTressaldApp>([](CDialog& d) { ClickControl(&d, kFirstBarId); });
 }
 
+TEST(TressaldProgram, HelpAndF1ShowItsPageAlsoFromAFocusedBar) {
+    RegisterTressaldResources();
+    ExpectHelpShowsTheProgramsPage<CTressaldApp>("tressald", [](CDialog& d) {
+        d.GetDlgItem(kFirstBarId)->SetFocus();
+        ASSERT_EQ(FocusedControl(&d), d.GetDlgItem(kFirstBarId));
+    });
+}
+
 }  // namespace

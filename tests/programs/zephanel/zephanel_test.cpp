@@ -234,4 +234,11 @@ TEST_F(ZephanelTest, EnterAndEscEndTheProgram) {
     ExpectEnterAndEscEndTheProgram<CZephanelApp>();
 }
 
+TEST_F(ZephanelTest, HelpAndF1ShowItsPageAlsoFromTheFocusedButton) {
+    folder.Write(kFramePictureFileName, FramePicture(560, 560, 8));
+    ExpectHelpShowsTheProgramsPage<CZephanelApp>(
+        "zephanel", [](CDialog& d) { ASSERT_EQ(FocusedControl(&d), d.GetDlgItem(kForwardButton)); },
+        [](CDialog& d) { EXPECT_FALSE(d.IsTimerRunning(kFrameTimer)) << "F1 pressed no button"; });
+}
+
 }  // namespace
