@@ -6,6 +6,7 @@
 #include "hit_test.h"
 #include "platform/core/file.h"
 #include "studio_commands.h"
+#include "suite/hotspots/file_notices.h"
 #include "suite/hotspots/record_text.h"
 
 CRect StudioHotspot::Bounds() const {
@@ -308,6 +309,13 @@ int StudioDocument::ImportAreas(const std::vector<ImportedArea>& areas, std::vec
     return added;
 }
 
+namespace {
+// A save the user turned down, with the sentence that says why.
+struct SaveRefused {
+    std::string why;
+};
+}  // namespace
+
 bool StudioDocument::Save(std::string* error) {
     try {
         for (Slot& slot : m_slots)
@@ -315,9 +323,22 @@ bool StudioDocument::Save(std::string* error) {
     } catch (const CFileException& e) {
         if (error) *error = e.GetErrorMessage();
         return false;
+    } catch (const SaveRefused& refused) {
+        if (error) *error = refused.why;
+        return false;
     }
     m_undo.setClean();
     return true;
+}
+
+// Nothing is written into a file nobody finds under its name any more; the
+// user may have it written afresh there, with all it held.
+void StudioDocument::RenewOrRefuse(HotspotRecordFile& file) {
+    const std::string question = VanishedFileQuestion(file.Name(), file.RecordCount(), "saved");
+    if (!askToRenew || !askToRenew(question))
+        throw SaveRefused{"The file \"" + file.Name() +
+                          "\" was deleted or replaced since it was opened; nothing was written into it."};
+    file.RenewAtItsPath();
 }
 
 void StudioDocument::SaveSlot(Slot& slot) {
@@ -331,6 +352,7 @@ void StudioDocument::SaveSlot(Slot& slot) {
     bool work = std::any_of(mine.begin(), mine.end(), changed);
     for (const auto& [n, bytes] : slot.onDisk) work = work || (!held(n) && IsLiveRecord(bytes.data()));
     if (!work) return;
+    if (slot.file && !slot.file->StillAtItsPath()) RenewOrRefuse(*slot.file);
     if (!slot.file) {
         auto file = std::make_unique<HotspotRecordFile>(RecordSizeOf(slot.kind));
         CFileException e;

@@ -91,6 +91,10 @@ class StudioDocument {
     // False, with the reason, when a file failed; what was written before
     // stays written.
     bool Save(std::string* error);
+    // Asked, with the question to show, before a save writes into a file
+    // that was deleted or replaced under its name; true writes a new one
+    // there with every record it held. Unset, such a save fails.
+    std::function<bool(const std::string& question)> askToRenew;
 
     // For the commands: changes without a history of their own.
     void InsertHotspot(std::size_t index, StudioHotspot hotspot);
@@ -115,6 +119,7 @@ class StudioDocument {
     void ReadRecords(Slot& slot, std::uint32_t count,
                      const std::function<unsigned(std::uint32_t, std::uint8_t*)>& read);
     void SaveSlot(Slot& slot);
+    void RenewOrRefuse(HotspotRecordFile& file);
     StudioHotspot* FindMutable(int id);
     bool Editable(int id) const;
     bool PushReplace(int id, StoredRecord bytes, const char* what);

@@ -42,6 +42,11 @@ StudioWindow::StudioWindow() {
                                                 : Answer::cancel;
     };
     tell = [this](const QString& text) { QMessageBox::information(this, "hotspot-studio", text); };
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, "hotspot-studio", question, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    m_doc.askToRenew = [this](const std::string& question) { return confirm(FromUtf8(question)); };
 
     m_canvas = new CanvasView(m_doc, this);
     setCentralWidget(m_canvas);

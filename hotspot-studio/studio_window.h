@@ -38,6 +38,8 @@ class StudioWindow : public QMainWindow {
     enum class Answer { save, discard, cancel };
     std::function<Answer()> askToSave;
     std::function<void(const QString& text)> tell;
+    // A yes-or-no question; true for yes.
+    std::function<bool(const QString& question)> confirm;
 
    protected:
     void closeEvent(QCloseEvent* e) override;

@@ -194,6 +194,13 @@ bool CFile::Open(const std::string& path, unsigned flags, CFileException* error)
     return true;
 }
 
+bool CFile::StillAtItsPath() const {
+    struct stat held {};
+    struct stat named {};
+    if (m_fd < 0 || ::fstat(m_fd, &held) != 0 || ::stat(m_path.c_str(), &named) != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 void CFile::Throw(int err) const { throw CFileException(CFileException::CauseFromErrno(err), m_path, err); }
 
 std::int64_t CFile::Seek(std::int64_t offset, SeekPosition from) {

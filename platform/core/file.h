@@ -73,6 +73,9 @@ class CFile {
     bool Open(const std::string& path, unsigned flags, CFileException* error = nullptr);
     bool IsOpen() const { return m_fd >= 0; }
     const std::string& GetFilePath() const { return m_path; }
+    // Whether the path still names the file held open: false once it was
+    // deleted, renamed away or replaced by another.
+    bool StillAtItsPath() const;
 
     std::int64_t Seek(std::int64_t offset, SeekPosition from);
     std::uint64_t SeekToEnd() { return static_cast<std::uint64_t>(Seek(0, end)); }

@@ -6,6 +6,7 @@
 #include "suite/hotspots/record_text.h"
 #include "suite/linkdialogs/open_link_file.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
+#include "suite/linkdialogs/vanished_link_file.h"
 
 using namespace rect_hotspots;
 
@@ -33,7 +34,7 @@ void CQuorlin2Doc::ResetHotspotState() {
 }
 
 bool CQuorlin2Doc::SaveRecord() {
-    if (!m_file.IsOpen()) return false;
+    if (!LinkFileStillThereOrRenewed(m_file, "saved")) return false;
     try {
         m_file.SaveRecord(m_record.data(), m_recordBeingEdited);
         m_file.Flush();

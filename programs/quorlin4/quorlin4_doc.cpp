@@ -3,6 +3,7 @@
 #include "platform/ui/message_box.h"
 #include "suite/linkdialogs/open_link_file.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
+#include "suite/linkdialogs/vanished_link_file.h"
 
 using namespace polygon_hotspots;
 
@@ -30,7 +31,7 @@ void CQuorlin4Doc::ResetHotspotState() {
 }
 
 bool CQuorlin4Doc::SaveCurrentHotspot() {
-    if (!m_file.IsOpen()) return false;
+    if (!LinkFileStillThereOrRenewed(m_file, "saved")) return false;
     m_current.SetPictureName(GetTitle());
     bool reused = false;
     try {

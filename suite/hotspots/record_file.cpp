@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/file_copy.h"
+
 const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                                        ' ', ' ', ' ', ' ', ' ', 0};
 
@@ -12,14 +14,6 @@ constexpr unsigned kProbeBytes = 8;
 // Side files tried before giving up: far more than one folder ever needs.
 constexpr unsigned kSideFileAttempts = 100;
 }  // namespace
-
-std::string TornPieceNotice(const KeptTornPiece& kept) {
-    const std::string bytes =
-        kept.bytes == 1 ? "1 byte that is" : std::to_string(kept.bytes) + " bytes that are";
-    return "The file \"" + kept.dataFile + "\" ended in " + bytes +
-           " not a whole hotspot record. Saving writes over them, so they were first copied to \"" +
-           kept.sideFile + "\".";
-}
 
 std::string TornPieceFileName(const std::string& dataFile, unsigned attempt) {
     std::string name = dataFile + ".torn";
@@ -46,6 +40,13 @@ bool HotspotRecordFile::Open(const std::string& name, CFileException* error) {
         return false;
     }
     return m_file.Open(name, mode | CFile::modeCreate | CFile::modeNoTruncate, error);
+}
+
+void HotspotRecordFile::RenewAtItsPath() {
+    const std::string name = m_file.GetFilePath();
+    WriteCopyAt(m_file, name);
+    CFileException error;
+    if (!Open(name, &error)) throw error;
 }
 
 bool HotspotRecordFile::OpenForReading(const std::string& name, CFileException* error) {

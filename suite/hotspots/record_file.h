@@ -29,9 +29,6 @@ struct KeptTornPiece {
     unsigned bytes = 0;
 };
 
-// What the user is told of it, in one sentence for every program.
-std::string TornPieceNotice(const KeptTornPiece& kept);
-
 // Beside "NAME": "NAME.torn", else "NAME.torn.2" and on, never over an
 // earlier one that holds bytes.
 std::string TornPieceFileName(const std::string& dataFile, unsigned attempt);
@@ -49,6 +46,14 @@ class HotspotRecordFile {
     bool OpenForReading(const std::string& name, CFileException* error);
     bool IsOpen() const { return m_file.IsOpen(); }
     unsigned RecordSize() const { return m_recordSize; }
+    const std::string& Name() const { return m_file.GetFilePath(); }
+    // False once the file held was deleted or replaced under its name:
+    // writing on would change a file nobody finds again.
+    bool StillAtItsPath() const { return m_file.StillAtItsPath(); }
+    // Writes every byte held into a new file under the name and holds that
+    // one as Open does. Raises CFileException: when the copy cannot be made
+    // the old file is still held, when the new one cannot be held none is.
+    void RenewAtItsPath();
 
     std::uint32_t RecordCount() const;
     // The bytes after the last whole record: a torn record, if not zero.

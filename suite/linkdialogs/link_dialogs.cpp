@@ -2,6 +2,7 @@
 
 #include "link_document.h"
 #include "link_list.h"
+#include "vanished_link_file.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/document.h"
 #include "platform/ui/edit.h"
@@ -116,7 +117,7 @@ void CLinkListDlg::OnDelete() {
         return;
     }
     HotspotRecordFile* file = doc->GetLinkFile();
-    if (!file) return;
+    if (!file || !LinkFileStillThereOrRenewed(*file, "deleted")) return;
     try {
         DeleteLinkRecord(*file, doc->m_listRecords[selection]);
     } catch (const CFileException& e) {

@@ -1,6 +1,7 @@
 #include "torn_piece_notice.h"
 
 #include "platform/ui/message_box.h"
+#include "suite/hotspots/file_notices.h"
 
 void TellOfKeptTornPiece(HotspotRecordFile& file) {
     if (const std::optional<KeptTornPiece> kept = file.TakeKeptTornPiece())

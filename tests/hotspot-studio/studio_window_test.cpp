@@ -441,3 +441,49 @@ TEST_F(StudioWindowTest, ASaveThatKeptATornPieceSaysWhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data file renamed away while the studio holds it: the save asks, and
+// No writes nothing anywhere and keeps the change unsaved; Yes writes a new
+// file under the name with every record the old one held, then the change.
+TEST_F(StudioWindowTest, ASaveIntoAFileGoneFromItsNameAsksAndWritesOnlyAFreshOne) {
+    const std::filesystem::path data = folder.Path() / "IMAGLINK.DAT";
+    const std::filesystem::path renamed = folder.Path() / "OLD.DAT";
+    std::filesystem::rename(data, renamed);
+    const std::uint64_t before = std::filesystem::file_size(renamed);
+    std::vector<QString> asked;
+    window->confirm = [&](const QString& question) {
+        asked.push_back(question);
+        return false;
+    };
+    ASSERT_TRUE(Doc().Move(Doc().Hotspots()[0].id, 1, 1));
+    Shortcut(QKeySequence::Save);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].contains("\"" + QString::fromStdString(data.string()) + "\" was deleted or replaced"))
+        << asked[0].toStdString();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("nothing was written into it")) << told[0].toStdString();
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(window->windowTitle().contains("*"));
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(std::filesystem::file_size(renamed), before);
+
+    window->confirm = [&](const QString&) { return true; };
+    told.clear();
+    Shortcut(QKeySequence::Save);
+    EXPECT_TRUE(told.empty());
+    EXPECT_FALSE(Doc().IsModified());
+    auto rectOfFirst = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::int32_t v[4] = {};
+        in.seekg(256);
+        in.read(reinterpret_cast<char*>(v), sizeof v);
+        return CRect{v[0], v[1], v[2], v[3]};
+    };
+    EXPECT_EQ(std::filesystem::file_size(data), before);
+    EXPECT_EQ(rectOfFirst(data), (CRect{11, 11, 51, 41}));
+    EXPECT_EQ(rectOfFirst(renamed), (CRect{10, 10, 50, 40})) << "the renamed file is not written on";
+}
+
+}  // namespace

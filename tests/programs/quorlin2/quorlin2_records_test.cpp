@@ -370,3 +370,61 @@ TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
 
 }  // namespace
 }  // namespace q2test
+
+namespace q2test {
+namespace {
+
+// The data file deleted or renamed away while the program holds it: nothing
+// goes into the file held without the user's word; told to, the program
+// writes a new file under the name with every record held, other pictures'
+// included, then the change, and holds the new one from then on.
+TEST_F(RecordsTest, ASaveIntoAFileGoneFromItsNameIsRefusedUnlessANewOneIsWritten) {
+    const Bytes other = Record("other.bmp", "elsewhere", {1, 1, 5, 5});
+    const Bytes first = Record("pic.bmp", "first", {2, 2, 9, 9});
+    WriteDataFile(Concat({other, first}));
+    StartWithPicture();
+    const std::filesystem::path data = folder.Path() / kLinkFileName;
+
+    std::filesystem::remove(data);
+    {
+        MessageBoxRecorder no(IDNO);
+        Drag({10, 10}, {30, 20});
+        SaveHotspot("second");
+        ASSERT_EQ(no.Texts().size(), 1u);
+        EXPECT_NE(no.Texts()[0].find("was deleted or replaced"), std::string::npos) << no.Texts()[0];
+        EXPECT_NE(no.Texts()[0].find("the 2 records"), std::string::npos) << no.Texts()[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing written on No";
+    EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, 30, 20})) << "the hotspot is still the current one";
+
+    folder.Write(kLinkFileName, Bytes{});  // a stranger's file under the name
+    const std::filesystem::path renamed = folder.Path() / "OLD.DAT";
+    {
+        MessageBoxRecorder yes(IDYES);
+        SaveHotspot("second");
+        EXPECT_EQ(yes.Texts().size(), 1u);
+    }
+    EXPECT_EQ(DataFile(), Concat({other, first, Record("pic.bmp", "second", {10, 10, 30, 20})}));
+
+    std::filesystem::rename(data, renamed);
+    {
+        MessageBoxRecorder yes(IDYES);
+        Drag({40, 40}, {60, 50});
+        SaveHotspot("third");
+        EXPECT_EQ(yes.Texts().size(), 1u) << "the renamed file is not written on";
+    }
+    EXPECT_EQ(FileBytes("OLD.DAT"), Concat({other, first, Record("pic.bmp", "second", {10, 10, 30, 20})}));
+    EXPECT_EQ(DataFile().size(), 4 * kRecordSize);
+    EXPECT_EQ(RecordAt(DataFile(), 3), Record("pic.bmp", "third", {40, 40, 60, 50}));
+
+    {
+        MessageBoxRecorder none;
+        Drag({70, 40}, {80, 50});
+        SaveHotspot("fourth");
+        EXPECT_TRUE(none.Texts().empty()) << "the new file is the one held";
+    }
+    EXPECT_EQ(DataFile().size(), 5 * kRecordSize);
+}
+
+}  // namespace
+}  // namespace q2test

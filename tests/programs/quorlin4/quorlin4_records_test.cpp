@@ -362,3 +362,48 @@ TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
 
 }  // namespace
 }  // namespace q4test
+
+namespace q4test {
+namespace {
+
+// The data file renamed away while the program holds it: No keeps the
+// polygon and writes nothing; Yes writes a new file under the name with
+// every record held, other pictures' included, then the polygon. Deleting
+// through the list asks the same.
+TEST_F(RecordsTest, AFileGoneFromItsNameIsWrittenOnlyAfreshAndOnlyWhenTold) {
+    const Bytes other = Record("other.bmp", "elsewhere", kSquare);
+    WriteDataFile(other);
+    StartWithPicture();
+    const std::filesystem::path data = folder.Path() / kLinkFileName;
+    std::filesystem::rename(data, folder.Path() / "OLD.DAT");
+
+    EnterPolygon(kTriangle);
+    {
+        MessageBoxRecorder no(IDNO);
+        SaveHotspot("first");
+        ASSERT_EQ(no.Texts().size(), 1u);
+        EXPECT_NE(no.Texts()[0].find("\"POLYHOTS.DAT\" was deleted or replaced"), std::string::npos)
+            << no.Texts()[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(CurrentPoints(), kTriangle) << "the polygon is still the current one";
+    {
+        MessageBoxRecorder yes(IDYES);
+        SaveHotspot("first");
+        EXPECT_EQ(yes.Texts().size(), 1u);
+    }
+    EXPECT_EQ(DataFile(), Concat({other, Record("pic.bmp", "first", kTriangle)}));
+    EXPECT_EQ(FileBytes("OLD.DAT"), other) << "the renamed file is not written on";
+
+    std::filesystem::remove(data);
+    {
+        MessageBoxRecorder no(IDNO);
+        ThenPickLine(0, kQuorlin4LinkDialogs.list.deleteButton);
+        Choose(ID_EDIT_HOTSPOTS);
+        EXPECT_EQ(no.Texts().size(), 1u) << "a delete asks too";
+    }
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+}  // namespace
+}  // namespace q4test
