@@ -1,6 +1,5 @@
 #include "export_output.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,24 +10,31 @@ namespace {
 constexpr std::size_t kBufferBytes = 1 << 16;
 }  // namespace
 
-ExportOutput::~ExportOutput() {
-    if (m_ownsFd && m_fd >= 0) ::close(m_fd);
-}
-
 bool ExportOutput::OpenStandardOutput() {
     m_fd = STDOUT_FILENO;
     return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 bool ExportOutput::OpenFile(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (m_fd < 0) return Fail(errno);
-    m_ownsFd = true;
+    m_name = path;
+    CFileException failure;
+    if (!m_file.Open(path, &failure)) return Fail(failure);
+    m_fd = m_file.Descriptor();
     return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 bool ExportOutput::Fail(int error) {
-    m_reason = std::strerror(error);
+    return Fail(CFileException(CFileException::CauseFromErrno(error), m_name, error));
+}
+
+bool ExportOutput::Fail(const CFileException& failure) {
+    m_failure = failure;
+    if (failure.m_cause == CFileException::isFolder)
+        m_reason = "a folder";
+    else if (failure.m_cause == CFileException::notRegularFile)
+        m_reason = "not a regular file";
+    else
+        m_reason = failure.m_lOsError ? std::strerror(failure.m_lOsError) : failure.GetErrorMessage();
     return false;
 }
 
@@ -53,11 +59,14 @@ qint64 ExportOutput::writeData(const char* data, qint64 size) {
 
 bool ExportOutput::Finish() {
     if (m_reason.empty()) Drain();
-    if (m_ownsFd) {
-        if (::close(m_fd) != 0 && m_reason.empty()) Fail(errno);
-        m_ownsFd = false;
-        m_fd = -1;
+    if (m_file.Descriptor() >= 0) {
+        CFileException failure;
+        if (!m_reason.empty())
+            m_file.Discard();
+        else if (!m_file.Commit(&failure))
+            Fail(failure);
     }
+    m_fd = -1;
     close();
     return m_reason.empty();
 }

@@ -29,7 +29,10 @@ DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
               beside DATAFILE, else from the extent of its hotspots.
 --picture T   exports the picture titled T only; an error when the file
               holds no picture of that title.
---output F    writes to F instead of standard output.
+--output F    writes to F instead of standard output. F is a regular file
+              or a new name (a link to a file: its target); the export is
+              written beside it and takes its place, with its permissions,
+              only when whole, so that a failed one leaves F as it was.
 --help        prints this text.
 
 Coordinates are picture pixels; a rectangle's corners come ordered, x1 <= x2
@@ -40,7 +43,9 @@ case, after blanks or control characters, with tabs or line breaks inside)
 is never written as a link: the hotspot keeps its shape and its text, as
 <area nohref="nohref" alt="TEXT"/> in HTML, a shape outside any <a> with
 the text as its title in SVG, and "link": null, "scriptLink": "TEXT" in
-JSON. Each such hotspot is named on standard error.
+JSON. Each such hotspot is named on standard error. A U+FEFF (byte-order
+mark) is no blank to a browser, so a link it begins is relative; it is
+written as &#xFEFF; in HTML and SVG and \ufeff in JSON, never dropped.
 
 The output is written as the data file is read: once to find the pictures,
 then once more, or a few times when pictures' hotspots lie far apart among

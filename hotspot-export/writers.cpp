@@ -1,9 +1,20 @@
 #include "writers.h"
 
+#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <utility>
 
 namespace {
+// Qt's plain decoding drops a U+FEFF that starts a text. A link must keep
+// it: the script check read it as the start of a relative link, and without
+// it a browser reads the scheme that follows.
+QString RecordUnicode(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
 const char* ShapeName(HotspotShape shape) { return shape == HotspotShape::rect ? "rect" : "poly"; }
 
 QString Coords(const Hotspot& h, QChar pairSeparator) {
@@ -22,16 +33,22 @@ bool XmlAllows(char16_t c) {
 // The title names a file beside the page; encoded, its ':', '#' or '?'
 // cannot make it a scheme, a fragment or a query.
 QString PictureUrl(const std::string& title) {
-    return QString::fromLatin1(
-        QUrl::toPercentEncoding(QString::fromUtf8(title.data(), qsizetype(title.size()))));
+    return QString::fromLatin1(QUrl::toPercentEncoding(RecordUnicode(title)));
 }
 
+// U+FEFF in UTF-8. Written as a reference, it cannot be taken for a mark a
+// reader drops, and it shows.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr char kByteOrderMarkReference[] = "&#xFEFF;";
+
 // Passes Qt's auto-formatted XML on as lines: it starts with a line break
-// and ends without one.
+// and ends without one. Every U+FEFF goes as a reference; it stands only in
+// text and attribute values, where a reference means the same.
 class XmlLines : public QIODevice {
    public:
     explicit XmlLines(QIODevice& out) : m_out(out) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     void Finish() {
+        if (!m_held.isEmpty()) Put(std::exchange(m_held, {}));
         if (m_started && m_last != '\n') m_out.write("\n", 1);
     }
 
@@ -42,13 +59,29 @@ class XmlLines : public QIODevice {
         while (!m_started && skip < size && data[skip] == '\n') ++skip;
         if (skip == size) return size;
         m_started = true;
-        if (m_out.write(data + skip, size - skip) != size - skip) return -1;
-        m_last = data[size - 1];
-        return size;
+        QByteArray text = std::exchange(m_held, {}) + QByteArray(data + skip, size - skip);
+        // The start of a mark waits for the rest of it.
+        const QByteArrayView mark(kByteOrderMark);
+        for (qsizetype keep = std::min<qsizetype>(mark.size() - 1, text.size()); keep > 0; --keep)
+            if (mark.startsWith(QByteArrayView(text).last(keep))) {
+                m_held = text.last(keep);
+                text.chop(keep);
+                break;
+            }
+        text.replace(kByteOrderMark, kByteOrderMarkReference);
+        return Put(text) ? size : -1;
     }
 
    private:
+    bool Put(const QByteArray& text) {
+        if (text.isEmpty()) return true;
+        if (m_out.write(text) != text.size()) return false;
+        m_last = text.back();
+        return true;
+    }
+
     QIODevice& m_out;
+    QByteArray m_held;
     bool m_started = false;
     char m_last = 0;
 };
@@ -148,10 +181,6 @@ class SvgWriter : public XmlWriter {
     std::int64_t m_top = 0;
 };
 
-QString RecordUnicode(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // {"pictures": [{"title": ..., "hotspots": [{...}, ...]}, ...]}, a hotspot a line.
 class JsonWriter : public HotspotWriter {
    public:
@@ -189,7 +218,7 @@ class JsonWriter : public HotspotWriter {
 }  // namespace
 
 QString XmlSafeText(const std::string& text) {
-    QString safe = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QString safe = RecordUnicode(text);
     for (QChar& c : safe)
         if (!XmlAllows(c.unicode())) c = QChar::ReplacementCharacter;
     return safe;
@@ -226,8 +255,9 @@ QByteArray JsonString(const std::string& text) {
                 quoted += (i > 0 && unicode[i - 1] == '<') ? "\\/" : "/";
                 break;
             default:
-                // Line and paragraph separators end a line in older script.
-                if (c < 0x20 || c == 0x2028 || c == 0x2029)
+                // Line and paragraph separators end a line in older script;
+                // U+FEFF would be dropped by a reader that takes it for a mark.
+                if (c < 0x20 || c == 0x2028 || c == 0x2029 || c == 0xFEFF)
                     quoted += QString("\\u%1").arg(unsigned(c), 4, 16, QChar('0'));
                 else
                     quoted += QChar(c);

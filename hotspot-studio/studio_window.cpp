@@ -1,7 +1,6 @@
 #include "studio_window.h"
 
 #include <QActionGroup>
-#include <QBuffer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -19,6 +18,7 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
+#include "hotspot-export/export_output.h"
 #include "html_map_import.h"
 #include "platform/core/file.h"
 #include "picture_loader.h"
@@ -403,29 +403,15 @@ void StudioWindow::Export() {
 }
 
 bool StudioWindow::ExportTo(const QString& path, ExportFormat format) {
-    QBuffer written;
-    written.open(QIODevice::WriteOnly);
-    if (!ExportPictureHotspots(m_doc, format, written)) {
-        tell(path + ": the hotspots could not be written out.");
-        return false;
-    }
-    // Only a regular file takes it, as the editors' saves: a pipe would hold
-    // the studio and a device would swallow it with success.
-    CFile file;
-    CFileException failure;
-    if (!file.Open(path.toStdString(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &failure)) {
-        tell(FromUtf8(failure.GetErrorMessage()));
-        return false;
-    }
-    try {
-        file.Write(written.data().constData(), static_cast<unsigned>(written.data().size()));
-        file.Flush();
-        file.Close();
-    } catch (const CFileException& e) {
-        tell(FromUtf8(e.GetErrorMessage()));
-        return false;
-    }
-    return true;
+    // hotspot-export's own --output: only a regular file takes it, never
+    // waited on, and it is replaced only by a whole export, so a failed one
+    // leaves the last export as it was.
+    ExportOutput out;
+    if (out.OpenFile(path.toStdString()) && ExportPictureHotspots(m_doc, format, out) && out.Finish())
+        return true;
+    tell(out.Reason().empty() ? path + ": the hotspots could not be written out."
+                              : FromUtf8(out.Failure().GetErrorMessage()));
+    return false;
 }
 
 void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {

@@ -6,10 +6,15 @@
 #include <QUrl>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "parsers.h"
 #include "samples.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/hostile_files.h"
+#include "tests/support/output_states.h"
+#include "tests/support/script_href.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -159,9 +164,12 @@ TEST_F(HotspotExportTest, APictureTheFileDoesNotHoldIsAnError) {
 
 TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
     const std::vector<std::string> links = {
-        "http://example/one",      "javascript:alert(1)",   "JavaScript:alert(2)",
-        " \x01VBSCRIPT:msgbox(3)", "java\tscript:alert(4)", "data:text/html,<script>alert(5)</script>",
-        "pages/data.html"};
+        "http://example/one", "javascript:alert(1)", "JavaScript:alert(2)", " \x01VBSCRIPT:msgbox(3)",
+        "java\tscript:alert(4)", "data:text/html,<script>alert(5)</script>", "pages/data.html",
+        // A byte-order mark is no blank to a browser: these are relative
+        // links, as long as the mark is written too.
+        "\xEF\xBB\xBFjavascript:alert(6)", "\xEF\xBB\xBF\xEF\xBB\xBFJavaScript:alert(7)",
+        " \t\xEF\xBB\xBFjavascript:alert(8)", "&#xFEFF;vbscript:msgbox(9)"};
     WriteRectRecordsLinked(links);
     const std::set<std::uint32_t> scripts = {1, 2, 3, 4, 5};
     Pic expected{"a.bmp", {}};
@@ -186,6 +194,9 @@ TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
         for (const char* scheme :
              {"href=\"javascript", "href=\"JavaScript", "href=\"data", "\"link\": \"data"})
             EXPECT_EQ(run.out.indexOf(scheme), -1) << scheme;
+        for (const Pic& pic : got)
+            for (const Spot& spot : pic.spots)
+                EXPECT_FALSE(spot.linked && BrowserRunsScript(spot.link)) << spot.link;
         std::set<std::uint32_t> warned;
         for (const std::string& line : run.errorLines) {
             EXPECT_NE(line.find("can run script"), std::string::npos) << line;
@@ -200,10 +211,11 @@ TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
 
 TEST_F(HotspotExportTest, AFailedWriteSaysWhy) {
     WriteRectSample();
+    // A device is no file to export to: refused before a byte goes to it.
     const ExportRun toFile = Export({"--output", "/dev/full", "IMAGLINK.DAT"});
     EXPECT_EQ(toFile.exit, 2);
     ASSERT_EQ(toFile.errorLines.size(), 1u);
-    EXPECT_EQ(toFile.errorLines[0], "hotspot-export: cannot write /dev/full: No space left on device");
+    EXPECT_EQ(toFile.errorLines[0], "hotspot-export: cannot write /dev/full: not a regular file");
 
     const ExportRun noFolder = Export({"--output", "no/such/out.html", "IMAGLINK.DAT"});
     ASSERT_EQ(noFolder.errorLines.size(), 1u);
@@ -220,6 +232,40 @@ TEST_F(HotspotExportTest, AFailedWriteSaysWhy) {
         EXPECT_EQ(process.exitCode(), 2);
         EXPECT_EQ(process.readAllStandardError().trimmed().toStdString(),
                   "hotspot-export: cannot write standard output: No space left on device");
+    }
+}
+
+// --output takes a regular file alone, never waits on what is not one, and
+// replaces it only with a whole export: what was there stays, byte for byte,
+// when the writing fails.
+TEST_F(HotspotExportTest, TheOutputIsARegularFileReplacedWholeOrLeftAsItWas) {
+    WriteRectSample();
+    const std::string exported = Export({"IMAGLINK.DAT"}).out.toStdString();
+    const struct {
+        OutputState state;
+        const char* reason;  // nullptr: written
+    } rows[] = {
+        {OutputState::fifo, "not a regular file"}, {OutputState::deviceLink, "not a regular file"},
+        {OutputState::folder, "a folder"},         {OutputState::fileLink, nullptr},
+        {OutputState::mode0640, nullptr},          {OutputState::failingWrite, "File too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(OutputStateName(row.state));
+        const std::filesystem::path out = MakeOutputState(folder.Path(), row.state);
+        const std::string name = out.lexically_relative(folder.Path()).string();
+        ExportRun run;
+        {
+            FifoHangGuard guard(out);
+            std::optional<FileSizeLimit> limit;
+            if (row.state == OutputState::failingWrite) limit.emplace(kFailingWriteBytes);
+            run = Export({"--output", QString::fromStdString(name), "IMAGLINK.DAT"});
+            EXPECT_FALSE(guard.Fired()) << "waited on the output";
+        }
+        EXPECT_EQ(run.exit, row.reason ? 2 : 0);
+        EXPECT_EQ(run.errorLines, row.reason ? std::vector<std::string>{"hotspot-export: cannot write " +
+                                                                        name + ": " + row.reason}
+                                             : std::vector<std::string>{});
+        ExpectOutputAfter(out, row.state, exported);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "hotspot-export/writers.h"
 #include "hotspot-studio/html_map_import.h"
 #include "hotspot-studio/studio_export.h"
+#include "tests/hotspot-export/parsers.h"
+#include "tests/support/script_href.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -146,6 +148,56 @@ TEST(HtmlMapImport, HugeCoordinatesComeInAsShapesThatCanBeMeasured) {
         for (CPoint p : corners) {
             EXPECT_LE(std::labs(p.x), limit) << area;
             EXPECT_LE(std::labs(p.y), limit) << area;
+        }
+    }
+}
+
+// A page's link that starts with a byte-order mark is, to a browser, a
+// relative link: imported and exported again it keeps every character, so
+// that no written link starts with a script scheme. References that spell
+// the scheme itself make a script link, kept as text alone.
+TEST_F(HtmlMapTest, ALinkKeepsItsByteOrderMarkFromImportToEveryExport) {
+    const struct {
+        const char* href;  // as the page spells it
+        const char* link;  // as a browser reads it
+        bool linked;
+    } rows[] = {
+        {"\xEF\xBB\xBFjavascript:alert(1)", "\xEF\xBB\xBFjavascript:alert(1)", true},
+        {"&#xFEFF;javascript:alert(2)", "\xEF\xBB\xBFjavascript:alert(2)", true},
+        {"&#xfeff;JavaScript:alert(3)", "\xEF\xBB\xBFJavaScript:alert(3)", true},
+        {"&#65279;VBSCRIPT:msgbox(4)", "\xEF\xBB\xBFVBSCRIPT:msgbox(4)", true},
+        {"&#xFEFF;&#xFEFF;javascript:alert(5)", "\xEF\xBB\xBF\xEF\xBB\xBFjavascript:alert(5)", true},
+        {" &#x9;&#xFEFF;javascript:alert(6)", " \t\xEF\xBB\xBFjavascript:alert(6)", true},
+        {"&#x6A;ava&#x0A;script:alert(7)", "java\nscript:alert(7)", false},
+        {" &#x20;DaTa:text/html,x", "  DaTa:text/html,x", false},
+    };
+    std::string page = "<map name=\"pic.bmp\">";
+    for (const auto& row : rows) page += std::string("<area coords=\"1,1,9,9\" href=\"") + row.href + "\">";
+    ASSERT_EQ(doc.ImportAreas(ImportHtmlMap(page + "</map>").areas, nullptr), int(std::size(rows)));
+
+    const struct {
+        ExportFormat format;
+        const char* name;
+        Pics (*read)(const QByteArray&);
+    } forms[] = {{ExportFormat::html, "html", ParseHtml},
+                 {ExportFormat::svg, "svg",
+                  [](const QByteArray& text) {
+                      Pics pics;
+                      for (const SvgPic& pic : ParseSvg(text)) pics.push_back(pic.pic);
+                      return pics;
+                  }},
+                 {ExportFormat::json, "json", ParseJson}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        const Pics pics = form.read(QByteArray::fromStdString(Exported(doc, form.format)));
+        ASSERT_EQ(pics.size(), 1u);
+        ASSERT_EQ(pics[0].spots.size(), std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const auto& spot = pics[0].spots[i];
+            SCOPED_TRACE(testing::PrintToString(spot.link));
+            EXPECT_EQ(spot.link, rows[i].link);
+            EXPECT_EQ(spot.linked, rows[i].linked);
+            EXPECT_FALSE(spot.linked && BrowserRunsScript(spot.link));
         }
     }
 }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -19,7 +21,9 @@
 #include "editor_docs.h"
 #include "hotspot-studio/picture_loader.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/hostile_files.h"
+#include "tests/support/output_states.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -391,6 +395,47 @@ TEST_F(StudioWindowTest, ImportAndExportTakeRegularFilesAlone) {
     EXPECT_EQ(Doc().Hotspots().size(), 3u);
     EXPECT_TRUE(window->ExportTo(name, ExportFormat::json));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
+}
+
+// The export replaces a regular file only with a whole export, by the rules
+// of hotspot-export's --output: what was there stays, byte for byte, when
+// the writing fails.
+TEST_F(StudioWindowTest, ExportReplacesARegularFileWholeOrLeavesItAsItWas) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ExportPictureHotspots(Doc(), ExportFormat::html, buffer));
+    const std::string exported = buffer.data().toStdString();
+    const struct {
+        OutputState state;
+        const char* reason;  // nullptr: written
+    } rows[] = {
+        {OutputState::fifo, "is not a regular file"}, {OutputState::deviceLink, "is not a regular file"},
+        {OutputState::folder, "is a folder"},          {OutputState::fileLink, nullptr},
+        {OutputState::mode0640, nullptr},              {OutputState::failingWrite, "File too large"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(OutputStateName(row.state));
+        const std::filesystem::path out = MakeOutputState(folder.Path(), row.state);
+        const QString name = QString::fromStdString(out.string());
+        told.clear();
+        bool done = false;
+        {
+            FifoHangGuard guard(out);
+            std::optional<FileSizeLimit> limit;
+            if (row.state == OutputState::failingWrite) limit.emplace(kFailingWriteBytes);
+            done = window->ExportTo(name, ExportFormat::html);
+            EXPECT_FALSE(guard.Fired()) << "waited on the output";
+        }
+        EXPECT_EQ(done, row.reason == nullptr);
+        if (row.reason) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].toStdString().find(row.reason), std::string::npos) << told[0].toStdString();
+            EXPECT_NE(told[0].indexOf(name), -1) << told[0].toStdString();
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+        ExpectOutputAfter(out, row.state, exported);
+    }
 }
 
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
