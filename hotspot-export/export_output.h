@@ -6,7 +6,7 @@
 #include <QIODevice>
 #include <string>
 
-#include "replacing_file.h"
+#include "platform/core/replacing_file.h"
 
 class ExportOutput : public QIODevice {
    public:

@@ -1,7 +1,6 @@
 #pragma once
-// A file written afresh from what another file holds, beside its path first
-// and renamed into place only once all of it is on the disk, so a failure
-// leaves what is at the path as it was.
+// A file written afresh from what another file holds, through a
+// ReplacingFile: a failure leaves what is at the path as it was.
 #include <string>
 
 #include "file.h"
