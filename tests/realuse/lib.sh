@@ -446,3 +446,20 @@ open_link_dialog() {
     expect_eq "$(title_of "$DLG")" "Enter Link Text" "title of the window that File > Save Hotspot opened"
     wait_focus "$DLG" || fail "the link text dialog does not have the keyboard focus; it is on $(focus_name)"
 }
+
+# dismiss_startup_box PROGRAM: a dialog program that could not use a file
+# says so in the application's box before its dialog shows; Return takes it
+# away. Sets MAIN to the dialog that follows.
+dismiss_startup_box() {
+    local program=$1 box
+    wait_window "$RU_PID"
+    box=$WIN
+    expect_eq "$(title_of "$box")" "$program" "caption of the message box (the application's box carries the program's name)"
+    expect_eq "$(count_windows "$RU_PID")" 1 "windows shown while the message box is up (the dialog comes after set-up)"
+    wait_focus "$box" || fail "the message box does not have the keyboard focus; it is on $(focus_name)"
+    xdotool key Return || fail "xdotool key Return failed"
+    wait_window_gone "$box" || fail "Return did not dismiss the message box"
+    wait_window "$RU_PID" "$box"
+    MAIN=$WIN
+    expect_eq "$(title_of "$MAIN")" "$program" "title of the dialog"
+}

@@ -13,17 +13,8 @@ wm=$2
 
 start_display $([ "$wm" = wm ] && echo --wm)
 start_program morvist "\"$RU_TOOLS/bmpmake\" hibisc2.bmp 320 240 24"
-wait_window "$RU_PID"
-box=$WIN
-expect_eq "$(title_of "$box")" morvist "caption of the message box (the application's box carries the program's name)"
-expect_eq "$(count_windows "$RU_PID")" 1 "windows shown while the message box is up (the dialog comes after set-up)"
-wait_focus "$box" || fail "the message box does not have the keyboard focus; it is on $(focus_name)"
-xdotool key Return || fail "xdotool key Return failed"
-wait_window_gone "$box" || fail "Return did not dismiss the message box"
-
-wait_window "$RU_PID" "$box"
-main=$WIN
-expect_eq "$(title_of "$main")" morvist "title of the dialog"
+dismiss_startup_box morvist
+main=$MAIN
 geometry "$main"
 w=$GW h=$GH
 

@@ -18,17 +18,8 @@ esac
 
 start_display $([ "$wm" = wm ] && echo --wm)
 start_program zephanel "$setup"
-wait_window "$RU_PID"
-box=$WIN
-expect_eq "$(title_of "$box")" zephanel "caption of the message box (the application's box carries the program's name)"
-expect_eq "$(count_windows "$RU_PID")" 1 "windows shown while the message box is up (the dialog comes after set-up)"
-wait_focus "$box" || fail "the message box does not have the keyboard focus; it is on $(focus_name)"
-xdotool key Return || fail "xdotool key Return failed"
-wait_window_gone "$box" || fail "Return did not dismiss the message box"
-
-wait_window "$RU_PID" "$box"
-main=$WIN
-expect_eq "$(title_of "$main")" zephanel "title of the dialog"
+dismiss_startup_box zephanel
+main=$MAIN
 geometry "$main"
 # 185 x 111 dialog units (6 x 13 base units).
 expect_eq "${GW}x$GH" "$((185 * 6 / 4))x$((111 * 13 / 8))" "client size of the dialog"
