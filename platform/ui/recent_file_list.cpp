@@ -1,23 +1,48 @@
 #include "recent_file_list.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app.h"
+#include "profile_file.h"
 
 namespace {
 constexpr const char* kSection = "Recent File List";
+constexpr const char* kOrganization = "multimedia-suite";
 
+// Constructing one reads the file: only after ProfileProblem found none.
 std::unique_ptr<QSettings> Profile() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "multimedia-suite",
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganization,
                                        QString::fromStdString(AfxGetAppName()));
+}
+
+// What was given to QSettings::setPath, if anything.
+std::optional<std::string> g_profileFolder;
+
+// The file QSettings opens, found as QSettings finds it, without opening it.
+std::string ProfilePath() {
+    QString folder;
+    if (g_profileFolder)
+        folder = QString::fromStdString(*g_profileFolder) + '/';
+    else if (QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+             !config.isEmpty())
+        folder = config + '/';
+    const QString file = folder + kOrganization + '/' + QString::fromStdString(AfxGetAppName()) + ".ini";
+    return QFileInfo(file).absoluteFilePath().toStdString();
+}
+
+void Report(const std::string& problem, const char* consequence) {
+    std::fprintf(stderr, "%s: %s; %s\n", AfxGetAppName().c_str(), problem.c_str(), consequence);
 }
 }  // namespace
 
 void SetProfileFolder(const std::string& folder) {
+    g_profileFolder = folder;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder));
 }
 
@@ -34,9 +59,15 @@ void CRecentFileList::Remove(unsigned index) {
 }
 
 void CRecentFileList::ReadList() {
+    m_entries.clear();
+    const std::optional<std::string> problem = ProfileProblem(ProfilePath());
+    m_profileLeftAlone = problem.has_value();
+    if (problem) {
+        Report(*problem, "default settings are used and nothing is saved");
+        return;
+    }
     auto profile = Profile();
     profile->beginGroup(kSection);
-    m_entries.clear();
     for (unsigned i = 1; i <= m_size; ++i) {
         QString entry = profile->value(QString("File%1").arg(i)).toString();
         if (!entry.isEmpty()) m_entries.push_back(entry.toStdString());
@@ -44,6 +75,13 @@ void CRecentFileList::ReadList() {
 }
 
 void CRecentFileList::WriteList() const {
+    // Said so at the start.
+    if (m_profileLeftAlone) return;
+    // Something else may have taken the profile's place since.
+    if (const std::optional<std::string> problem = ProfileProblem(ProfilePath())) {
+        Report(*problem, "the settings are not saved");
+        return;
+    }
     auto profile = Profile();
     profile->remove(kSection);
     profile->beginGroup(kSection);

@@ -16,6 +16,8 @@ class CRecentFileList {
    private:
     unsigned m_size;
     std::vector<std::string> m_entries;
+    // Found unusable when read (not a regular file, or unreadable): never written.
+    bool m_profileLeftAlone = false;
 };
 
 // Where the profiles live: the user's configuration folder, unless a test
