@@ -33,7 +33,12 @@ std::string TemporaryName(const std::filesystem::path& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    return (target.parent_path() / ("." + target.filename().string() + "." + suffix)).string();
+    // Appended piece by piece: g++ 12 at -O3 warns of an overlap in "." + string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += suffix;
+    return (target.parent_path() / name).string();
 }
 
 // So that the new name outlives a crash as the new bytes do. The file is in
