@@ -103,7 +103,11 @@ bool XmlHolds(const std::string& text) {
 TEST(ScriptSchemeTest, EveryWriterWritesTheLinkTheCheckJudged) {
     for (const Form& form : kForms) {
         for (const SchemeCase& c : kCases) {
-            SCOPED_TRACE(form.name + (" " + testing::PrintToString(std::string(c.link))));
+            // Appended: g++ 12 at -O3 warns of an overlap in " " + string.
+            std::string trace = form.name;
+            trace += ' ';
+            trace += testing::PrintToString(std::string(c.link));
+            SCOPED_TRACE(trace);
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
             const std::unique_ptr<HotspotWriter> writer = form.make(buffer);
