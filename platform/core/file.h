@@ -78,7 +78,6 @@ class CFile {
     bool StillAtItsPath() const;
 
     std::int64_t Seek(std::int64_t offset, SeekPosition from);
-    std::uint64_t SeekToEnd() { return static_cast<std::uint64_t>(Seek(0, end)); }
     void SeekToBegin() { Seek(0, begin); }
     std::uint64_t GetPosition() const;
     std::uint64_t GetLength() const;

@@ -63,4 +63,3 @@ std::unique_ptr<VersionInfo>& versionSlot() {
 }  // namespace
 
 void RegisterVersionInfo(VersionInfo info) { versionSlot() = std::make_unique<VersionInfo>(std::move(info)); }
-const VersionInfo* FindVersionInfo() { return versionSlot().get(); }

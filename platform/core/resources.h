@@ -46,4 +46,3 @@ struct VersionInfo {
     std::string productName;
 };
 void RegisterVersionInfo(VersionInfo info);
-const VersionInfo* FindVersionInfo();

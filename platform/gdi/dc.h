@@ -83,18 +83,13 @@ class CDC {
     CPalette* SelectPalette(CPalette* palette, bool forceBackground);
     unsigned RealizePalette();
     CPalette* GetSelectedPalette() const { return m_palette; }
-    CBrush* GetSelectedBrush() const { return m_brush; }
-    CPen* GetSelectedPen() const { return m_pen; }
-    CFont* GetSelectedFont() const { return m_font; }  // null: the system font
 
     int SetROP2(int rop2);
-    int GetROP2() const { return m_rop2; }
     COLORREF SetTextColor(COLORREF c);
     COLORREF GetTextColor() const { return m_textColor; }
     COLORREF SetBkColor(COLORREF c);
     COLORREF GetBkColor() const { return m_bkColor; }
     int SetBkMode(int mode);
-    int GetBkMode() const { return m_bkMode; }
     int SetStretchBltMode(int mode);
     int GetStretchBltMode() const { return m_stretchMode; }
     // Logical (0, 0) lands on this device point; scrolling views use it.

@@ -37,7 +37,6 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::LoadStdProfileSettings(unsigned maxRecent) {
-    m_maxRecent = maxRecent;
     m_pRecentFileList.reset();
     if (maxRecent == 0) return;
     m_pRecentFileList = std::make_unique<CRecentFileList>(maxRecent);

@@ -33,7 +33,6 @@ class CWinApp : public CCmdTarget {
     // file list of `maxRecent` entries.
     void LoadStdProfileSettings(unsigned maxRecent = 4);
     void SaveStdProfileSettings();
-    unsigned MaxRecentFiles() const { return m_maxRecent; }
     void AddToRecentFileList(const std::string& path);
     // Most recent first; empty without a profile.
     std::vector<std::string> RecentFiles() const;
@@ -41,7 +40,6 @@ class CWinApp : public CCmdTarget {
 
     // The application takes ownership.
     void AddDocTemplate(CDocTemplate* docTemplate);
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
     CDocument* OpenDocumentFile(const std::string& path);
 
     // New, Open and the recent files.
@@ -65,7 +63,6 @@ class CWinApp : public CCmdTarget {
    private:
     std::string m_appName;
     std::string m_helpFilePath;
-    unsigned m_maxRecent = 0;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;
 };

@@ -6,9 +6,7 @@ class CArchive {
    public:
     enum Mode { load = 1, store = 0 };
     CArchive(CFile* file, Mode mode) : m_file(file), m_mode(mode) {}
-    bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
-    CFile* GetFile() const { return m_file; }
     unsigned Read(void* buffer, unsigned count) { return m_file->Read(buffer, count); }
     void Write(const void* buffer, unsigned count) { m_file->Write(buffer, count); }
 

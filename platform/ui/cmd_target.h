@@ -7,16 +7,16 @@
 class CCmdUI {
    public:
     explicit CCmdUI(unsigned id) : m_nID(id) {}
-    void Enable(bool enable = true) { m_bEnabled = enable; }
-    void SetCheck(int check = 1) { m_nCheck = check; }
-    bool IsEnabled() const { return m_bEnabled; }
-    int GetCheck() const { return m_nCheck; }
+    void Enable(bool enable = true) { m_enabled = enable; }
+    void SetCheck(int check = 1) { m_check = check; }
+    bool IsEnabled() const { return m_enabled; }
+    int GetCheck() const { return m_check; }
 
     unsigned m_nID;
 
    private:
-    bool m_bEnabled = true;
-    int m_nCheck = 0;
+    bool m_enabled = true;
+    int m_check = 0;
 };
 
 class CCmdTarget {

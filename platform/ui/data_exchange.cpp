@@ -4,16 +4,6 @@
 #include "edit.h"
 #include "message_box.h"
 
-namespace {
-// Characters, not bytes, of UTF-8 text.
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-}  // namespace
-
 void DDX_Text(CDataExchange* dx, unsigned id, std::string& value) {
     dx->m_idLastControl = id;
     auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(id));
@@ -22,20 +12,6 @@ void DDX_Text(CDataExchange* dx, unsigned id, std::string& value) {
         value = edit->GetWindowText();
     else
         edit->SetWindowText(value);
-}
-
-void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {
-    auto* edit = dynamic_cast<CEdit*>(dx->m_pDlgWnd->GetDlgItem(dx->m_idLastControl));
-    if (!dx->m_bSaveAndValidate) {
-        if (edit) edit->LimitText(count);
-        return;
-    }
-    if (CharacterCount(value) > count) {
-        AfxMessageBox("Enter no more than " + std::to_string(count) + " characters.",
-                      MB_OK | MB_ICONEXCLAMATION);
-        if (edit) edit->SetFocus();
-        dx->Fail();
-    }
 }
 
 void DDV_MaxBytes(CDataExchange* dx, const std::string& value, int bytes) {

@@ -25,7 +25,6 @@ class CDocTemplate {
     virtual CDocument* OpenDocumentFile(const std::string* path, bool makeVisible = true) = 0;
     virtual void CloseAllDocuments() = 0;
     virtual CDocument* GetDocument() const = 0;
-    unsigned GetResourceID() const { return m_nIDResource; }
     // A field of the template string; empty when it has none.
     std::string GetDocString(DocStringIndex index) const;
 
@@ -48,7 +47,6 @@ class CSingleDocTemplate : public CDocTemplate {
     CDocument* OpenDocumentFile(const std::string* path, bool makeVisible = true) override;
     void CloseAllDocuments() override;
     CDocument* GetDocument() const override { return m_pOnlyDoc.get(); }
-    CFrameWnd* GetFrame() const { return m_pFrame.get(); }
 
    private:
     bool CreateDocumentAndFrame(bool makeVisible);

@@ -46,9 +46,7 @@ class CDocument : public CCmdTarget {
     void UpdateAllViews(CView* sender, long hint = 0);
     void AddView(CView* view);
     void RemoveView(CView* view);
-    CView* GetFirstView() const { return m_viewList.empty() ? nullptr : m_viewList.front(); }
     void SetDocTemplate(CDocTemplate* t) { m_pDocTemplate = t; }
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
    protected:
     void UpdateFrameCounts();

@@ -67,7 +67,3 @@ int CListBox::SetCurSel(int index) {
     list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     return index;
 }
-
-void CListBox::ResetContent() {
-    if (QListWidget* list = ListOf(this)) list->clear();
-}

@@ -21,5 +21,4 @@ class CListBox : public CWnd {
     // LB_ERR when no line is selected.
     int GetCurSel() const;
     int SetCurSel(int index);
-    void ResetContent();
 };

@@ -77,12 +77,6 @@ bool CStatusBar::SetIndicators(const unsigned* ids, int count) {
     return true;
 }
 
-int CStatusBar::CommandToIndex(unsigned id) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_panes[i].id == id) return i;
-    return -1;
-}
-
 CRect CStatusBar::GetItemRect(int index) const {
     if (index < 0 || index >= GetCount()) return {};
     CRect client;

@@ -16,7 +16,6 @@ class CStatusBar : public CWnd {
     bool SetIndicators(const unsigned* ids, int count);
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     unsigned GetItemID(int index) const { return m_panes[index].id; }
-    int CommandToIndex(unsigned id) const;
     // `update` redraws the pane at once.
     bool SetPaneText(int index, const std::string& text, bool update = true);
     std::string GetPaneText(int index) const;

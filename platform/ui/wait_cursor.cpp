@@ -17,15 +17,3 @@ void EndWaitCursor() {
     --g_depth;
     if (qGuiApp) QGuiApplication::restoreOverrideCursor();
 }
-
-int WaitCursorDepth() { return g_depth; }
-
-CWaitCursor::CWaitCursor() : m_shown(true) { BeginWaitCursor(); }
-
-CWaitCursor::~CWaitCursor() { Restore(); }
-
-void CWaitCursor::Restore() {
-    if (!m_shown) return;
-    m_shown = false;
-    EndWaitCursor();
-}

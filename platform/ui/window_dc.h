@@ -11,8 +11,6 @@ class CPaintDC : public CDC {
     explicit CPaintDC(CWnd* wnd);
     ~CPaintDC() override;
     const CRect& PaintRect() const { return m_paint; }
-    // True when the background was erased for this paint.
-    bool Erased() const { return m_erased; }
 
    private:
     CWnd* m_wnd;

@@ -12,7 +12,6 @@ class WindowWidget : public QWidget {
    public:
     WindowWidget(CWnd* owner, QWidget* parent);
     ~WindowWidget() override;
-    CWnd* Owner() const { return m_owner; }
     void Detach() { m_owner = nullptr; }
     void PostPaintRequest();
     // The platform itself had `rect` repainted as a window of ours over it

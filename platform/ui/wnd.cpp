@@ -173,13 +173,6 @@ void CWnd::InvalidateRect(const CRect* rect, bool erase) {
     SchedulePaint();
 }
 
-void CWnd::ValidateRect(const CRect* rect) {
-    if (!rect || rect->Intersect(m_invalid) == m_invalid) {
-        m_invalid = {};
-        m_eraseRequested = false;
-    }
-}
-
 void CWnd::SchedulePaint() {
     if (m_paintScheduled || !m_widget) return;
     m_paintScheduled = true;
@@ -321,12 +314,6 @@ bool CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, unsigned flag
     }
     if (flags & SWP_SHOWWINDOW) m_qwidget->show();
     return true;
-}
-
-bool CWnd::MoveWindow(int x, int y, int cx, int cy, bool repaint) {
-    bool ok = SetWindowPos(nullptr, x, y, cx, cy, SWP_NOZORDER);
-    if (repaint) Invalidate(true);
-    return ok;
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner) {

@@ -70,7 +70,6 @@ class CWnd {
     // after input and timers, as on the classic platform.
     void Invalidate(bool erase = true);
     void InvalidateRect(const CRect* rect, bool erase = true);
-    void ValidateRect(const CRect* rect);
     // Runs a pending paint now.
     void UpdateWindow();
     // Runs `call` from the event loop once the event being delivered now is
@@ -90,7 +89,6 @@ class CWnd {
     virtual CPoint ClientOriginOnScreen() const;
     // Outer position and size, as SetWindowPos on the classic platform.
     bool SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, unsigned flags);
-    bool MoveWindow(int x, int y, int cx, int cy, bool repaint = true);
     void CenterWindow(CWnd* alternateOwner = nullptr);
     bool IsIconic() const;
     bool ShowWindow(int command);

@@ -9,7 +9,6 @@ class CMainFrame : public CFrameWnd {
    public:
     explicit CMainFrame(bool withStatusBar);
     int OnCreate(CCreateContext* context) override;
-    bool HasStatusBar() const { return m_withStatusBar; }
 
    protected:
     CStatusBar m_wndStatusBar;

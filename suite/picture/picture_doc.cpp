@@ -32,8 +32,8 @@ bool CPictureDoc::OnOpenDocument(const std::string& path) {
     DeleteContents();
     m_hDib = std::move(dib);
     m_pPalette = std::move(palette);
-    m_cxDib = result.width;
-    m_cyDib = result.height;
+    m_pictureWidth = result.width;
+    m_pictureHeight = result.height;
     switch (result.outcome) {
         case PictureLoad::loaded:
             break;

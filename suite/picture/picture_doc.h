@@ -20,8 +20,8 @@ class CPictureDoc : public CDocument {
 
     OwnedBlock m_hDib;
     std::unique_ptr<CPalette> m_pPalette;
-    int m_cxDib = 0;
-    int m_cyDib = 0;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
 
    protected:
     // The program's own reset of its hotspot state after a picture opened.

@@ -26,8 +26,9 @@ void PolygonEntry::DrawOutline(CDC* dc) {
     const int count = UsedPoints();
     if (count <= 0) return;
     const CPoint* points = m_state.slots.data();
-    for (int i = 1; i < count; ++i) DrawLine(points[i - 1], points[i], dc);
-    DrawLine(points[count - 1], points[0], dc);
+    if (dc) return InvertOutline(dc, points, count);
+    for (int i = 1; i < count; ++i) DrawLine(points[i - 1], points[i], nullptr);
+    DrawLine(points[count - 1], points[0], nullptr);
 }
 
 void PolygonEntry::DrawFigure() {

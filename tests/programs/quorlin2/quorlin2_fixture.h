@@ -31,15 +31,6 @@ using namespace rect_hotspots;
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The colour of picture pixel (x, y) in the test pictures.
-inline std::uint32_t Rgb(int x, int y) {
-    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
-}
-inline Pixel Shown(int x, int y) { return Rgb(x, y) | kOpaque; }
-inline Pixel Inverted(int x, int y) { return (~Rgb(x, y) & 0xFFFFFF) | kOpaque; }
-
-inline Bytes Picture24(int w, int h) { return bmp_test::Picture24(w, h, Rgb); }
-
 // One 272-byte record as the program writes it.
 inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
     Bytes b(kRecordSize, 0);
@@ -53,17 +44,10 @@ inline Bytes Record(const std::string& name, const std::string& link, CRect r) {
 }
 
 struct Quorlin2Test : HotspotEditorHarness<CQuorlin2App, CQuorlin2View, CQuorlin2Doc> {
-    Quorlin2Test() : HotspotEditorHarness(kQuorlin2LinkDialogs) {}
+    Quorlin2Test()
+        : HotspotEditorHarness({kQuorlin2LinkDialogs, kLinkFileName, kRecordSize, ID_FILE_SAVEHOTSPOT,
+                                ID_EDIT_HOTSPOTS, ID_MODE_TEST}) {}
     static void SetUpTestSuite() { RegisterQuorlin2Resources(); }
-
-    void WritePicture(const std::string& name, int w = 120, int h = 90) {
-        folder.Write(name, Picture24(w, h));
-    }
-    bool Open(const std::string& name) {
-        bool chosen = HotspotEditorHarness::Open(name);
-        PumpEvents();
-        return chosen;
-    }
 
     void Drag(CPoint from, CPoint to) {
         SendLButtonDown(view, from, MK_LBUTTON);
@@ -71,20 +55,46 @@ struct Quorlin2Test : HotspotEditorHarness<CQuorlin2App, CQuorlin2View, CQuorlin
         SendLButtonUp(view, to);
     }
 
-    void SaveHotspot(const std::string& link) {
-        ThenLinkText(link);
-        ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
+    std::string StatusText() const { return frame->GetMessageBar()->GetPaneText(0); }
+    // The list dialog's lines. Its Cancel says "Nothing Selected" here;
+    // that box is checked, then forgotten with any before it.
+    std::vector<std::string> ListedLines() {
+        std::vector<std::string> lines = HotspotEditorHarness::ListedLines();
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_TRUE(!texts.empty() && texts.back() == "Nothing Selected") << "the list's Cancel is said";
+        boxes.Clear();
+        return lines;
     }
 
-    Bytes DataFile() const { return FileBytes(kLinkFileName); }
-    void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
-    std::string StatusText() const { return frame->GetMessageBar()->GetPaneText(0); }
+    // What the cases both editors share (tests/programs/hotspot_editors)
+    // ask of this one: a hotspot marked, the records it and others make.
+    void MarkHotspot() { Drag({10, 10}, {20, 20}); }
+    Bytes MarkedRecord(const std::string& name, const std::string& link) const {
+        return Record(name, link, {10, 10, 20, 20});
+    }
+    Bytes OtherRecord(const std::string& name, const std::string& link) const {
+        return Record(name, link, {1, 1, 2, 2});
+    }
+    // The marked hotspot is the current one, its outline shown.
+    testing::AssertionResult HoldsMarkedHotspot() const {
+        if (doc->GetHotspotRect() != CRect{10, 10, 20, 20})
+            return testing::AssertionFailure() << "another rectangle";
+        if (Screen().At(10, 10) != Inverted(10, 10)) return testing::AssertionFailure() << "no outline";
+        return testing::AssertionSuccess();
+    }
+    std::string CurrentLinkText() const { return doc->GetLinkText(); }
+    // A record of a rectangle of its own for each `n`.
+    Bytes NthRecord(const std::string& name, const std::string& link, int n) const {
+        return Record(name, link, {n, n, n + 1, n + 1});
+    }
+    // The record NthRecord made for `n` is loaded for editing.
+    testing::AssertionResult HoldsNthHotspot(int n) const {
+        if (doc->GetHotspotRect() != CRect{n, n, n + 1, n + 1})
+            return testing::AssertionFailure() << "another rectangle";
+        if (doc->m_recordBeingEdited != static_cast<std::uint32_t>(n))
+            return testing::AssertionFailure() << "another record being edited";
+        return testing::AssertionSuccess();
+    }
 };
-
-inline Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 }  // namespace q2test

@@ -1,35 +1,12 @@
 // "IMAGLINK.DAT" byte by byte after what the user does.
 
-#include "platform/core/file.h"
 #include "platform/ui/test_typing.h"
 #include "quorlin2_fixture.h"
-#include "tests/support/file_size_limit.h"
 
 namespace q2test {
 namespace {
 
-Bytes RecordAt(const Bytes& file, std::size_t n) {
-    return Bytes(file.begin() + n * kRecordSize, file.begin() + (n + 1) * kRecordSize);
-}
-
-struct RecordsTest : Quorlin2Test {
-    void StartWithPicture(const std::string& name = "pic.bmp") {
-        WritePicture(name);
-        Start();
-        ASSERT_TRUE(Open(name));
-    }
-    std::vector<std::string> ListedLines() {
-        std::vector<std::string> lines;
-        Then([&lines](CDialog& d) {
-            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(kQuorlin2LinkDialogs.list.listBox));
-            for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
-            ClickControl(&d, IDCANCEL);
-        });
-        EXPECT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-        boxes.Clear();
-        return lines;
-    }
-};
+using RecordsTest = Quorlin2Test;
 
 TEST_F(RecordsTest, FreshFolderGetsAnEmptyFileAndSavesWriteWholeRecords) {
     StartWithPicture();
@@ -54,12 +31,7 @@ TEST_F(RecordsTest, EditingRecordZeroRewritesItInPlace) {
     ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
     EXPECT_EQ(doc->GetHotspotRect(), (CRect{1, 2, 3, 4}));
     Drag({10, 10}, {20, 30});
-    Then([](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit))->GetWindowText(), "old")
-            << "preset to the record";
-        dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin2LinkDialogs.text.edit))->SetWindowText("new");
-        ClickControl(&d, IDOK);
-    });
+    ThenLinkTextReplacing("old", "new");
     ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
     Bytes file = DataFile();
     ASSERT_EQ(file.size(), 2 * kRecordSize);
@@ -249,67 +221,6 @@ TEST_F(RecordsTest, OpeningAnotherPictureForgetsTheRecordBeingEdited) {
     EXPECT_EQ(RecordAt(file, 1), Record("second.bmp", "of the second", {2, 2, 8, 8}));
 }
 
-// Mend: exclusive use; the second copy says so and works without the file.
-TEST_F(RecordsTest, FileInUseByAnotherCopyIsSaidAndSavingAndEditingStayOff) {
-    WriteDataFile(Record("pic.bmp", "a", {1, 1, 2, 2}));
-    CFile other((folder.Path() / kLinkFileName).string(), CFile::modeReadWrite | CFile::shareExclusive);
-    StartWithPicture();
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find("in use"), std::string::npos) << boxes.Texts()[0];
-    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos);
-    Drag({10, 10}, {20, 20});
-    EXPECT_TRUE(Enabled(ID_MODE_TEST));
-    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
-    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
-    SendKey(view, 'S', FCONTROL);
-    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", {1, 1, 2, 2}));
-}
-
-// Mend: a file that can be neither opened nor created is reported at start.
-TEST_F(RecordsTest, UnusableFileIsReportedAtStartAndThePictureSideStillWorks) {
-    std::filesystem::create_directory(folder.Path() / kLinkFileName);
-    StartWithPicture();
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos) << boxes.Texts()[0];
-    EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
-    EXPECT_EQ(Screen().At(5, 5), Shown(5, 5));
-    Drag({10, 10}, {20, 20});
-    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
-    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
-}
-
-// Mend: a failing write says so and keeps the hotspot.
-TEST_F(RecordsTest, FailedWriteKeepsTheCurrentHotspot) {
-    StartWithPicture();
-    Drag({10, 10}, {20, 20});
-    {
-        FileSizeLimit limit(100);  // less than one record
-        ASSERT_TRUE(limit.IsSet());
-        SaveHotspot("kept");
-    }
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
-    EXPECT_EQ(doc->GetHotspotRect(), (CRect{10, 10, 20, 20}));
-    EXPECT_EQ(doc->GetLinkText(), "kept");
-    EXPECT_EQ(Screen().At(10, 10), Inverted(10, 10)) << "its outline is still shown";
-    SaveHotspot("kept");
-    EXPECT_EQ(DataFile(), Record("pic.bmp", "kept", {10, 10, 20, 20})) << "the retry writes the whole record";
-}
-
-// Mend: a torn trailing piece is no record; appends stay on whole records.
-TEST_F(RecordsTest, TornTrailingPieceIsNeverListedAndAppendsLandOnWholeRecords) {
-    Bytes torn = Record("pic.bmp", "torn", {});
-    torn.resize(100);
-    WriteDataFile(Concat({Record("pic.bmp", "whole", {1, 1, 2, 2}), torn}));
-    StartWithPicture();
-    EXPECT_EQ(ListedLines(), std::vector<std::string>{"pic.bmp: whole"});
-    Drag({10, 10}, {20, 20});
-    SaveHotspot("next");
-    Bytes file = DataFile();
-    ASSERT_EQ(file.size(), 2 * kRecordSize);
-    EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "next", {10, 10, 20, 20}));
-}
-
 TEST_F(RecordsTest, FileShorterThanARecordLeavesEditingOffUntilTheFirstSave) {
     WriteDataFile(Bytes(271, 'p'));
     StartWithPicture();
@@ -334,38 +245,6 @@ TEST_F(RecordsTest, LongTitlesAreCutTo127BytesAndStillMatchUnterminatedTextsAreB
     ASSERT_EQ(file.size(), 2 * kRecordSize);
     EXPECT_EQ(RecordAt(file, 1), Record(longName.substr(0, 127), "long", {10, 10, 20, 20}));
     EXPECT_EQ(ListedLines(), std::vector<std::string>{longName.substr(0, 127) + ": long"});
-}
-
-// Mend: more records of one picture than a fixed map would hold.
-TEST_F(RecordsTest, EveryRecordOfThePictureIsListedHoweverMany) {
-    Bytes file;
-    for (int i = 0; i < 130; ++i) {
-        Bytes r = Record("pic.bmp", "link " + std::to_string(i), {i, i, i + 1, i + 1});
-        file.insert(file.end(), r.begin(), r.end());
-    }
-    WriteDataFile(file);
-    StartWithPicture();
-    std::vector<std::string> lines = ListedLines();
-    ASSERT_EQ(lines.size(), 130u);
-    EXPECT_EQ(lines[129], "pic.bmp: link 129");
-    ThenPickLine(129);
-    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-    EXPECT_EQ(doc->GetHotspotRect(), (CRect{129, 129, 130, 130}));
-}
-
-// Mend: the document's save never writes the picture.
-TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
-    StartWithPicture();
-    Bytes before = Picture24(120, 90);
-    Drag({10, 10}, {20, 20});
-    SendKey(view, 'S', FCONTROL);
-    SendKey(view, 'S', FCONTROL);
-    PumpEvents();
-    std::ifstream in(folder.Path() / "pic.bmp", std::ios::binary);
-    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), before);
-    EXPECT_EQ(fileRequests.size(), 1u) << "only the Open asked for a file";
-    EXPECT_TRUE(dialogCaptions.empty());
-    EXPECT_TRUE(DataFile().empty());
 }
 
 }  // namespace

@@ -31,15 +31,6 @@ using namespace polygon_hotspots;
 using Bytes = std::vector<std::uint8_t>;
 using Points = std::vector<CPoint>;
 
-// The colour of picture pixel (x, y) in the test pictures.
-inline std::uint32_t Rgb(int x, int y) {
-    return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | 0x40);
-}
-inline Pixel Shown(int x, int y) { return Rgb(x, y) | kOpaque; }
-inline Pixel Inverted(int x, int y) { return (~Rgb(x, y) & 0xFFFFFF) | kOpaque; }
-
-inline Bytes Picture24(int w, int h) { return bmp_test::Picture24(w, h, Rgb); }
-
 inline void PutInt32(Bytes& b, std::size_t at, std::int32_t value) {
     for (int k = 0; k < 4; ++k)
         b[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * k));
@@ -58,32 +49,15 @@ inline Bytes Record(const std::string& name, const std::string& link, const Poin
     return b;
 }
 
-inline Bytes Concat(std::initializer_list<Bytes> parts) {
-    Bytes all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-inline Bytes RecordAt(const Bytes& file, std::size_t n) {
-    return Bytes(file.begin() + n * kRecordSize, file.begin() + (n + 1) * kRecordSize);
-}
-
 // A square with axis-parallel edges, so that its pixels are easy to name.
 inline const Points kSquare = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+inline const Points kTriangle = {{20, 20}, {70, 25}, {40, 60}};
 
 struct Quorlin4Test : HotspotEditorHarness<CQuorlin4App, CQuorlin4View, CQuorlin4Doc> {
-    Quorlin4Test() : HotspotEditorHarness(kQuorlin4LinkDialogs) {}
+    Quorlin4Test()
+        : HotspotEditorHarness({kQuorlin4LinkDialogs, kLinkFileName, kRecordSize, ID_FILE_SAVEHOTSPOT,
+                                ID_EDIT_HOTSPOTS, ID_MODE_TEST}) {}
     static void SetUpTestSuite() { RegisterQuorlin4Resources(); }
-
-    void StartWithPicture(const std::string& name = "pic.bmp") {
-        WritePicture(name);
-        Start();
-        ASSERT_TRUE(Open(name));
-    }
-
-    void WritePicture(const std::string& name, int w = 120, int h = 90) {
-        folder.Write(name, Picture24(w, h));
-    }
 
     // The mouse moves to the point (the rubber line follows) and clicks.
     void Click(CPoint p) {
@@ -103,38 +77,41 @@ struct Quorlin4Test : HotspotEditorHarness<CQuorlin4App, CQuorlin4View, CQuorlin
         RightClick(points.back());
     }
 
-    void SaveHotspot(const std::string& link) {
-        ThenLinkText(link);
-        ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
-    }
-    std::vector<std::string> ListedLines() {
-        std::vector<std::string> lines;
-        Then([&lines](CDialog& d) {
-            auto* list = dynamic_cast<CListBox*>(d.GetDlgItem(kQuorlin4LinkDialogs.list.listBox));
-            for (int i = 0; i < list->GetCount(); ++i) lines.push_back(list->GetText(i));
-            ClickControl(&d, IDCANCEL);
-        });
-        EXPECT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-        return lines;
-    }
-
-    Bytes DataFile() const { return FileBytes(kLinkFileName); }
-    void WriteDataFile(const Bytes& bytes) const { folder.Write(kLinkFileName, bytes); }
     Points CurrentPoints() const {
         return Points(doc->m_current.points.begin(),
                       doc->m_current.points.begin() + doc->m_current.pointCount);
     }
-};
 
-// Every pixel of the two surfaces, or the first that differs.
-inline testing::AssertionResult SameSurface(const Surface& a, const Surface& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height())
-        return testing::AssertionFailure() << "sizes differ";
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.At(x, y) != b.At(x, y))
-                return testing::AssertionFailure() << "differs at " << x << "," << y;
-    return testing::AssertionSuccess();
-}
+    // What the cases both editors share (tests/programs/hotspot_editors)
+    // ask of this one: a hotspot marked, the records it and others make.
+    void MarkHotspot() { EnterPolygon(kTriangle); }
+    Bytes MarkedRecord(const std::string& name, const std::string& link) const {
+        return Record(name, link, kTriangle);
+    }
+    Bytes OtherRecord(const std::string& name, const std::string& link) const {
+        return Record(name, link, kSquare);
+    }
+    // The marked polygon is the current one, closed, its region built.
+    testing::AssertionResult HoldsMarkedHotspot() const {
+        if (CurrentPoints() != kTriangle) return testing::AssertionFailure() << "other points";
+        if (!doc->m_regionValid) return testing::AssertionFailure() << "no region";
+        if (doc->m_mode != HotspotMode::define) return testing::AssertionFailure() << "not in Define";
+        return testing::AssertionSuccess();
+    }
+    std::string CurrentLinkText() const { return doc->m_current.LinkText(); }
+    // A record of a triangle of its own for each `n`.
+    static Points NthTriangle(int n) { return {{n, 0}, {n + 10, 0}, {n, 10}}; }
+    Bytes NthRecord(const std::string& name, const std::string& link, int n) const {
+        return Record(name, link, NthTriangle(n));
+    }
+    // The record NthRecord made for `n` is loaded for editing.
+    testing::AssertionResult HoldsNthHotspot(int n) const {
+        const Points held = CurrentPoints();
+        if (held != NthTriangle(n)) return testing::AssertionFailure() << "other points";
+        if (doc->m_editRecord != static_cast<std::uint32_t>(n))
+            return testing::AssertionFailure() << "another record being edited";
+        return testing::AssertionSuccess();
+    }
+};
 
 }  // namespace q4test

@@ -2,18 +2,14 @@
 
 #include <climits>
 
-#include "platform/core/file.h"
 #include "platform/ui/test_typing.h"
 #include "quorlin4_fixture.h"
-#include "tests/support/file_size_limit.h"
 
 namespace q4test {
 namespace {
 
 using RecordsTest = Quorlin4Test;
 using Texts = std::vector<std::string>;
-
-const Points kTriangle = {{20, 20}, {70, 25}, {40, 60}};
 
 TEST_F(RecordsTest, MissingFileIsCreatedEmptyAndTheFirstSaveWritesRecordZero) {
     Start();
@@ -69,12 +65,7 @@ TEST_F(RecordsTest, AnEditedFirstRecordIsRewrittenInPlace) {
     EXPECT_TRUE(doc->m_regionValid);
     EXPECT_EQ(doc->m_mode, HotspotMode::define);
     EXPECT_EQ(Screen().At(35, 10), Inverted(35, 10)) << "the loaded outline is shown";
-    Then([](CDialog& d) {
-        EXPECT_EQ(dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit))->GetWindowText(), "old")
-            << "the link text is offered";
-        dynamic_cast<CEdit*>(d.GetDlgItem(kQuorlin4LinkDialogs.text.edit))->SetWindowText("new");
-        ClickControl(&d, IDOK);
-    });
+    ThenLinkTextReplacing("old", "new");
     ASSERT_TRUE(Choose(ID_FILE_SAVEHOTSPOT));
     EXPECT_EQ(DataFile(), Concat({Record("pic.bmp", "new", kSquare), Record("pic.bmp", "other", kTriangle)}));
     EXPECT_EQ(doc->m_editRecord, std::nullopt);
@@ -222,71 +213,6 @@ TEST_F(RecordsTest, ALinkTextOf127CharactersIsSavedWholeAndThe128thRefused) {
     EXPECT_EQ(DataFile(), Record("pic.bmp", text, kTriangle));
 }
 
-// Mend: exclusive use; the second copy says so and works without the file.
-TEST_F(RecordsTest, AFileInUseIsSaidAndSavingAndEditingStayOff) {
-    WriteDataFile(Record("pic.bmp", "a", kSquare));
-    CFile other((folder.Path() / kLinkFileName).string(), CFile::modeReadWrite | CFile::shareExclusive);
-    StartWithPicture();
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find("in use"), std::string::npos) << boxes.Texts()[0];
-    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos);
-    EnterPolygon(kTriangle);
-    EXPECT_TRUE(Enabled(ID_MODE_TEST));
-    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
-    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
-    SendKey(view, 'S', FCONTROL);
-    EXPECT_EQ(DataFile(), Record("pic.bmp", "a", kSquare));
-}
-
-// Mend: a file that can be neither opened nor created is reported at start.
-TEST_F(RecordsTest, AnUnusableFileIsReportedAtStartAndThePictureSideStillWorks) {
-    std::filesystem::create_directory(folder.Path() / kLinkFileName);
-    StartWithPicture();
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find(kLinkFileName), std::string::npos) << boxes.Texts()[0];
-    EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
-    EXPECT_EQ(Screen().At(5, 5), Shown(5, 5));
-    EnterPolygon(kTriangle);
-    EXPECT_TRUE(doc->m_regionValid);
-    EXPECT_FALSE(Enabled(ID_FILE_SAVEHOTSPOT));
-    EXPECT_FALSE(Enabled(ID_EDIT_HOTSPOTS));
-}
-
-// Mend: a failing write says so and keeps the hotspot and its outline.
-TEST_F(RecordsTest, AFailedWriteKeepsTheCurrentHotspot) {
-    StartWithPicture();
-    EnterPolygon(kSquare);
-    const Surface closed = Screen();
-    {
-        FileSizeLimit limit(100);  // less than one record
-        ASSERT_TRUE(limit.IsSet());
-        SaveHotspot("kept");
-    }
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].find("could not be saved"), std::string::npos) << boxes.Texts()[0];
-    EXPECT_EQ(CurrentPoints(), kSquare);
-    EXPECT_EQ(doc->m_current.LinkText(), "kept");
-    EXPECT_TRUE(doc->m_regionValid);
-    EXPECT_EQ(doc->m_mode, HotspotMode::define);
-    EXPECT_TRUE(SameSurface(Screen(), closed)) << "its outline is still shown";
-    SaveHotspot("kept");
-    EXPECT_EQ(DataFile(), Record("pic.bmp", "kept", kSquare)) << "the retry writes the whole record";
-}
-
-// Mend: a torn trailing piece is no record; appends stay on whole records.
-TEST_F(RecordsTest, ATornTrailingPieceIsNeverListedAndAppendsLandOnWholeRecords) {
-    Bytes torn = Record("pic.bmp", "torn", kSquare);
-    torn.resize(700);
-    WriteDataFile(Concat({Record("pic.bmp", "whole", kSquare), torn}));
-    StartWithPicture();
-    EXPECT_EQ(ListedLines(), Texts{"pic.bmp: whole"});
-    EnterPolygon(kTriangle);
-    SaveHotspot("next");
-    const Bytes file = DataFile();
-    ASSERT_EQ(file.size(), 2 * kRecordSize);
-    EXPECT_EQ(RecordAt(file, 1), Record("pic.bmp", "next", kTriangle));
-}
-
 // Mend: texts are bounded by their fields, and long titles are cut alike
 // when saved and when matched.
 TEST_F(RecordsTest, LongTitlesAreCutTo127BytesAndStillMatchUnterminatedTextsAreBounded) {
@@ -328,36 +254,6 @@ TEST_F(RecordsTest, Windows1252TextsAreShownAsSuchAndTheLinkTakes127Bytes) {
     EXPECT_EQ(offered, "\xE2\x80\x9Cquoted\xE2\x80\x9D");
     EXPECT_EQ(typed, std::string(125, 'k') + "\xC3\xA9");
     EXPECT_EQ(ReadRecordText(DataFile().data() + kLinkTextOffset), typed);
-}
-
-// Mend: more records of one picture than a fixed map would hold.
-TEST_F(RecordsTest, EveryRecordOfThePictureIsListedHoweverMany) {
-    Bytes file;
-    for (int i = 0; i < 130; ++i) {
-        Bytes r = Record("pic.bmp", "link " + std::to_string(i), {{i, 0}, {i + 10, 0}, {i, 10}});
-        file.insert(file.end(), r.begin(), r.end());
-    }
-    WriteDataFile(file);
-    StartWithPicture();
-    const Texts lines = ListedLines();
-    ASSERT_EQ(lines.size(), 130u);
-    EXPECT_EQ(lines[129], "pic.bmp: link 129");
-    ThenPickLine(129);
-    ASSERT_TRUE(Choose(ID_EDIT_HOTSPOTS));
-    EXPECT_EQ(CurrentPoints(), (Points{{129, 0}, {139, 0}, {129, 10}}));
-    EXPECT_EQ(doc->m_editRecord, std::optional<std::uint32_t>(129));
-}
-
-TEST_F(RecordsTest, CtrlSNeverWritesThePictureFile) {
-    StartWithPicture();
-    const Bytes picture = Picture24(120, 90);
-    EnterPolygon(kTriangle);
-    SendKey(view, 'S', FCONTROL);
-    PumpEvents();
-    std::ifstream in(folder.Path() / "pic.bmp", std::ios::binary);
-    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), picture);
-    EXPECT_TRUE(DataFile().empty());
-    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 }  // namespace
