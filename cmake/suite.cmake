@@ -135,3 +135,50 @@ function(suite_install_program name)
   suite_catalogue_entry(${name} comment categories)
   suite_install_desktop_entry(${name} ${name} multimedia-suite-start ${name} "${comment}" "${categories}")
 endfunction()
+
+# The suite's one version, from project(): the tools answer --version with it.
+add_compile_definitions(SUITE_VERSION="${PROJECT_VERSION}")
+
+# An install copies what the build made, and after ./run some of it may not
+# be made yet: ./run builds first what it starts and the rest in the
+# background, holding a lock on SUITE_RUN_LOCK meanwhile. So the install's
+# first step, before any file is copied, waits for that build and checks
+# that everything is there: an incomplete build installs nothing and says
+# what to build. ./run names the lock and the log too.
+set(SUITE_RUN_LOCK ${CMAKE_BINARY_DIR}/run-build.lock)
+set(SUITE_RUN_LOG ${CMAKE_BINARY_DIR}/background-build.log)
+install(CODE "include([==[${CMAKE_BINARY_DIR}/install-needs.cmake]==])")
+
+# Run at the end of the top directory, when every install rule is known:
+# the target suite_installables builds what the install copies (every
+# installed executable and the art), and install-needs.cmake lists the files.
+function(suite_write_install_needs)
+  get_property(installed GLOBAL PROPERTY SUITE_INSTALLED_FILES)
+  set(targets)
+  set(what)
+  set(files)
+  foreach(file IN LISTS installed)
+    string(REGEX REPLACE "^bin/" "" name "${file}")
+    if(NOT name STREQUAL file AND TARGET "${name}")
+      list(APPEND targets ${name})
+      list(APPEND what ${name})
+      list(APPEND files "$<TARGET_FILE:${name}>")
+    endif()
+  endforeach()
+  add_custom_target(suite_installables)
+  add_dependencies(suite_installables ${targets} suite_art_files)
+  get_property(art GLOBAL PROPERTY SUITE_ART_OUTPUTS)
+  foreach(file IN LISTS art)
+    list(APPEND what "the pictures and icons")
+    list(APPEND files ${file})
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/install-needs.cmake CONTENT
+"set(SUITE_BUILD [==[${CMAKE_BINARY_DIR}]==])
+set(SUITE_RUN_LOCK [==[${SUITE_RUN_LOCK}]==])
+set(SUITE_RUN_LOG [==[${SUITE_RUN_LOG}]==])
+set(SUITE_NEEDED_WHAT [==[${what}]==])
+set(SUITE_NEEDED_FILES [==[${files}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/install_check.cmake]==])
+")
+endfunction()
+cmake_language(DEFER CALL suite_write_install_needs)

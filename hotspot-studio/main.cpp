@@ -1,15 +1,80 @@
 // hotspot-studio [PICTURE]: the hotspot editors' files with undo, zoom and
 // every hotspot of the picture in sight.
 #include <QApplication>
+#include <cstring>
+#include <iostream>
 
 #include "studio_window.h"
 
+namespace {
+
+constexpr int kExitUsage = 2;
+
+const char kHelp[] = R"(Usage: hotspot-studio [PICTURE]
+
+Opens PICTURE (BMP, PNG or JPEG) and shows every hotspot of it from both
+data files in its folder, IMAGLINK.DAT (rectangles, from quorlin2) and
+POLYHOTS.DAT (polygons, from quorlin4), to edit with undo and zoom. Without
+PICTURE it opens empty; File, Open chooses one.
+
+--help      prints this text.
+--version   prints the version.
+--          ends the options, for a PICTURE whose name begins with -.
+
+Qt's own options (-platform, -style, ...) are taken as well.
+)";
+
+// Answered before Qt starts, so that they need no display.
+bool AnswersAtOnce(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::cout << kHelp;
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "hotspot-studio " SUITE_VERSION "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+// What is left once Qt has taken its own options: at most one picture.
+bool PictureArgument(const QStringList& args, QString& picture) {
+    QStringList pictures;
+    bool optionsEnd = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (!optionsEnd && args[i] == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && args[i].size() > 1 && args[i].startsWith('-')) {
+            std::cerr << "hotspot-studio: unknown option " << args[i].toStdString() << "\n";
+            return false;
+        } else {
+            pictures.append(args[i]);
+        }
+    }
+    if (pictures.size() > 1) {
+        std::cerr << "hotspot-studio: more than one PICTURE given\n";
+        return false;
+    }
+    if (!pictures.isEmpty()) picture = pictures.front();
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (AnswersAtOnce(argc, argv)) return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName("hotspot-studio");
+    QApplication::setApplicationVersion(SUITE_VERSION);
+    QString picture;
+    if (!PictureArgument(QApplication::arguments(), picture)) {
+        std::cerr << "Try hotspot-studio --help.\n";
+        return kExitUsage;
+    }
     StudioWindow window;
     window.show();
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) window.OpenPicture(args[1]);
+    if (!picture.isEmpty()) window.OpenPicture(picture);
     return app.exec();
 }

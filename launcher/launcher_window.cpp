@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <system_error>
@@ -53,11 +54,16 @@ LauncherWindow::LauncherWindow(SuiteLocations locations, ProcessStarter& starter
     // The platform decides whether one click or two activate an item; Enter always does.
     connect(m_list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Start(item->data(Qt::UserRole).toString().toStdString()); });
+    // The launcher holds nothing to lose, so it closes at once.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Q)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     resize(620, 560);
 }
 
+// Only the programs that are there: a build may lack some, an install too.
 void LauncherWindow::AddEntries() {
     for (const CatalogueEntry& entry : Catalogue()) {
+        if (!m_locations.HasProgram(std::string(entry.name))) continue;
         const QString name = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
         const QString line =
             QString::fromUtf8(entry.description.data(), static_cast<qsizetype>(entry.description.size()));
@@ -68,6 +74,9 @@ void LauncherWindow::AddEntries() {
     }
     m_list->setCurrentRow(0);
     m_list->setFocus();
+    if (m_list->count() == 0)
+        m_status->setText(QString::fromStdString("No program of the suite is in " +
+                                                 m_locations.ProgramFolder().string() + "."));
 }
 
 void LauncherWindow::Start(const std::string& name) {

@@ -26,10 +26,15 @@ class SuiteLocations {
     SuiteLocations(std::filesystem::path launcherFolder, std::filesystem::path home);
 
     bool InBuildTree() const { return m_buildTree; }
-    std::filesystem::path IconTheme() const;  // the hicolor folder
+    std::filesystem::path IconTheme() const;      // the hicolor folder
+    std::filesystem::path ProgramFolder() const;  // where the executables are
+
+    // Whether the named program's file is there, whether or not it can run.
+    bool HasProgram(const std::string& name) const;
 
     // How to start the named program. False, with `problem` in words for the
-    // user, when the name is not one of the suite's or its files are missing.
+    // user, when the name is not one of the suite's or its files are missing
+    // or not executable.
     bool CommandFor(const std::string& name, StartCommand& command, std::string& problem) const;
 
    private:

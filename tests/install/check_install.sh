@@ -2,7 +2,8 @@
 # check_install.sh files|validate BUILD EXPECTED: installs BUILD into a fresh
 # prefix (with a space in its name, as Exec must quote) and checks it.
 #   files:    every file in EXPECTED is there; every Exec and Icon of every
-#             desktop entry names a file that is there; no build-tree marker.
+#             desktop entry names a file that is there, the icons
+#             compressed; no build-tree marker.
 #   validate: desktop-file-validate reports no error or warning on any entry.
 set -eu
 mode=$1 build=$2 expected=$3
@@ -36,7 +37,10 @@ files)
     icon=$(sed -n 's/^Icon=//p' "$entry")
     for size in 16 32 48 256; do
       png="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
-      [ -f "$png" ] || fail "$entry: no icon $png"
+      [ -f "$png" ] || { fail "$entry: no icon $png"; continue; }
+      # Compressed: a quarter of the raw pixels' bytes and the chunks at most.
+      bytes=$(wc -c <"$png")
+      [ "$bytes" -lt $((size * size + 256)) ] || fail "$png takes $bytes bytes: not compressed"
     done
   done <"$work/entries"
   ;;

@@ -1,9 +1,11 @@
 #!/bin/sh
-# start_wrapper_test.sh WRAPPER: the start wrapper runs a program in its own
-# folder in the user's data folder, filled with the samples once, never
-# overwriting what the user changed. A stub program prints its folder.
+# start_wrapper_test.sh WRAPPER VERSION: the start wrapper runs a program in
+# its own folder in the user's data folder, filled with the samples once,
+# never overwriting what the user changed, and hands on the files it is
+# given as absolute paths. A stub program prints its folder.
 set -eu
 wrapper=$1
+version=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 root=$(cd "$root" && pwd -P)
@@ -77,8 +79,35 @@ done
 grep -q "left out .*/sub: the folder .* cannot be made" "$root/err" || fail "no word on the blocked folder: $(cat "$root/err")"
 expect_eq "$(cat "$needs/sub")" "the user made a file here" "the user's file in the way of a folder"
 
+# The files go on to the program as absolute paths, named from where the
+# wrapper was started, in their order, spaces and leading dashes kept.
+printf '#!/bin/sh\npwd -P\nfor a in "$@"; do printf "%%s|\\n" "$a"; done\n' >"$prefix/bin/echoes"
+chmod +x "$prefix/bin/echoes"
+mkdir -p "$root/caller/sub"
+out=$(cd "$root/caller/sub" && XDG_DATA_HOME=$data "$start" echoes a.bmp "two words.bmp" ../up.bmp -dash.bmp \
+  /abs/x.bmp --help 2>&1) || fail "files were refused: $out"
+expect_eq "$out" "$data/multimedia-suite/echoes
+$root/caller/sub/a.bmp|
+$root/caller/sub/two words.bmp|
+$root/caller/sub/../up.bmp|
+$root/caller/sub/-dash.bmp|
+/abs/x.bmp|
+$root/caller/sub/--help|" "files handed on after the change of folder"
+expect_eq "$(cd / && XDG_DATA_HOME=$data "$start" echoes x)" "$data/multimedia-suite/echoes
+/x|" "a file named from the root folder"
+expect_eq "$(cd "$root/caller" && XDG_DATA_HOME=$data "$start" echoes)" "$data/multimedia-suite/echoes" "no files"
+if XDG_DATA_HOME="$root/refused" "$start" echoes "" >"$root/out" 2>&1; then fail "an empty file name was accepted"; fi
+[ ! -e "$root/refused" ] || fail "an empty file name made a folder"
+
+# --help and --version answer without a program; a usage error says where help is.
+out=$("$start" --help) || fail "--help failed"
+case $out in "Usage: multimedia-suite-start NAME [FILE...]"*) ;; *) fail "--help printed: $out" ;; esac
+expect_eq "$("$start" --version)" "multimedia-suite-start $version" "--version"
+if "$start" >/dev/null 2>"$root/err"; then fail "no arguments were accepted"; fi
+grep -q -- "--help" "$root/err" || fail "a usage error does not name --help: $(cat "$root/err")"
+
 # Names that are no installed program start nothing and make no folder.
-for bad in "../bin/stub" "Stub" "" "missing" "stub extra" "-stub"; do
+for bad in "../bin/stub" "Stub" "" "missing" "-stub" "--bogus"; do
   if XDG_DATA_HOME="$root/refused" "$start" $bad >"$root/out" 2>&1; then fail "'$bad' was accepted"; fi
   [ ! -e "$root/refused" ] || fail "'$bad' made a folder"
   grep -q . "$root/out" || fail "'$bad' was refused without a message"

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,6 +53,7 @@ void WriteIcon(const fs::path& hicolor, const std::string& name, QRgb colour) {
 QRgb ColourOf(std::size_t row) { return qRgb(int(20 + 25 * row), 200, int(230 - 25 * row)); }
 
 // A build tree as CMake lays it out: launcher/, programs/, demo/, icons/.
+// One program is not built, one is there but cannot run.
 class LauncherInBuildTree : public testing::Test {
    protected:
     void SetUp() override {
@@ -62,10 +64,19 @@ class LauncherInBuildTree : public testing::Test {
             if (kPrograms[i] != "quorlin4") WriteExecutable(root / "programs" / kPrograms[i]);
             WriteIcon(root / "icons" / "hicolor", kPrograms[i], ColourOf(i));
         }
+        fs::permissions(root / "programs" / "morvist", fs::perms::owner_read | fs::perms::owner_write);
         m_window =
             std::make_unique<LauncherWindow>(SuiteLocations(root / "launcher", "/home/someone"), m_starter);
         m_window->show();
         QApplication::processEvents();
+    }
+
+    int RowOf(const std::string& name) const {
+        QListWidget* list = m_window->List();
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toString().toStdString() == name) return row;
+        ADD_FAILURE() << name << " is not listed";
+        return 0;
     }
 
     StartCommand Expected(const std::string& name) const {
@@ -96,28 +107,42 @@ class LauncherInBuildTree : public testing::Test {
     std::unique_ptr<LauncherWindow> m_window;
 };
 
-TEST_F(LauncherInBuildTree, ListsEveryProgramEachWithItsOwnIconAndLine) {
+TEST_F(LauncherInBuildTree, ListsEveryProgramThatIsThereEachWithItsOwnIconAndLine) {
     QListWidget* list = m_window->List();
-    ASSERT_EQ(list->count(), static_cast<int>(kPrograms.size()));
+    std::vector<std::string> listed;
     for (int row = 0; row < list->count(); ++row) {
-        SCOPED_TRACE(kPrograms[row]);
         const QStringList lines = list->item(row)->text().split('\n');
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines[0].toStdString(), kPrograms[row]);
+        listed.push_back(lines[0].toStdString());
+        SCOPED_TRACE(listed.back());
         EXPECT_GT(lines[1].size(), 20) << "one line on what it does";
         const QImage icon = list->item(row)->icon().pixmap(48, 48).toImage();
         ASSERT_FALSE(icon.isNull());
-        EXPECT_EQ(icon.pixel(24, 24), ColourOf(row));
+        const auto index = std::find(kPrograms.begin(), kPrograms.end(), listed.back()) - kPrograms.begin();
+        EXPECT_EQ(icon.pixel(24, 24), ColourOf(static_cast<std::size_t>(index)));
     }
+    std::vector<std::string> there = kPrograms;
+    there.erase(std::find(there.begin(), there.end(), "quorlin4"));
+    EXPECT_EQ(listed, there) << "the one not built is left out, the one that cannot run is listed";
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_TRUE(m_starter.started.empty()) << "nothing starts by itself";
 }
 
+TEST(LauncherWithoutPrograms, SaysWhereItLookedForThem) {
+    TempFolder temp;
+    fs::create_directories(temp.Path() / "bin");
+    RecordingStarter starter;
+    LauncherWindow window(SuiteLocations(temp.Path() / "bin", "/home/someone"), starter);
+    EXPECT_EQ(window.List()->count(), 0);
+    EXPECT_EQ(window.Status().toStdString(),
+              "No program of the suite is in " + (temp.Path() / "bin").string() + ".");
+}
+
 TEST_F(LauncherInBuildTree, EnterAndDoubleClickStartTheChosenProgramInItsDemoFolder) {
-    PressEnterOn(3);
-    DoubleClick(6);
-    PressEnterOn(0);
-    DoubleClick(6);  // several at once, the same one twice too
+    PressEnterOn(RowOf("pavek2"));
+    DoubleClick(RowOf("orbeline"));
+    PressEnterOn(RowOf("quorlin2"));
+    DoubleClick(RowOf("orbeline"));  // several at once, the same one twice too
     const std::vector<StartCommand> expected = {Expected("pavek2"), Expected("orbeline"),
                                                 Expected("quorlin2"), Expected("orbeline")};
     EXPECT_EQ(m_starter.started, expected);
@@ -135,6 +160,7 @@ TEST_F(LauncherInBuildTree, ProgramsThatCannotStartAreExplainedNotStarted) {
     };
     const Case cases[] = {
         {"quorlin4", "", "quorlin4 is not part of this build yet"},
+        {"morvist", "", "morvist is not executable ("},
         {"nosuch", "", "There is no program called \"nosuch\" in this suite."},
         {"../programs/quorlin2", "", "There is no program called \"../programs/quorlin2\""},
         {"tressald", "No such file or directory", "tressald could not be started: No such file or directory"},
@@ -150,8 +176,8 @@ TEST_F(LauncherInBuildTree, ProgramsThatCannotStartAreExplainedNotStarted) {
 }
 
 TEST_F(LauncherInBuildTree, AProgramThatGivesUpAtOnceIsReportedInTheWindowInsteadOfStarted) {
-    PressEnterOn(0);
-    PressEnterOn(3);
+    PressEnterOn(RowOf("quorlin2"));
+    PressEnterOn(RowOf("pavek2"));
     ASSERT_EQ(m_starter.failuresToCome.size(), 2u);
     EXPECT_EQ(m_window->Status(), "Started pavek2.");
     m_starter.failuresToCome[0]("cannot open display (exit status 1)");
@@ -176,6 +202,13 @@ TEST(LauncherInstalled, StartsThroughTheWrapperBesideIt) {
 
     EXPECT_FALSE(locations.CommandFor("morvist", command, problem));
     EXPECT_EQ(problem, "morvist is not installed here (there is no " + (bin / "morvist").string() + ").");
+    EXPECT_TRUE(locations.HasProgram("zephanel"));
+    EXPECT_FALSE(locations.HasProgram("morvist"));
+
+    fs::permissions(bin / kStartWrapper, fs::perms::owner_read);
+    EXPECT_FALSE(locations.CommandFor("zephanel", command, problem));
+    EXPECT_EQ(problem,
+              std::string(kStartWrapper) + " is not executable (" + (bin / kStartWrapper).string() + ").");
     fs::remove(bin / kStartWrapper);
     EXPECT_FALSE(locations.CommandFor("zephanel", command, problem));
     EXPECT_NE(problem.find(kStartWrapper), std::string::npos) << problem;

@@ -1,11 +1,15 @@
-// Our PNG files, read back by Qt's decoder, hold exactly the pixels written.
+// Our PNG files, read back by Qt's decoder, hold exactly the pixels written,
+// and the icons' files are small.
 #include "tools/art/png_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "tools/art/icons.h"
 
 namespace {
 
@@ -50,6 +54,27 @@ TEST(PngWriter, QtReadsBackEveryPixel) {
                 ASSERT_EQ(image.pixel(x, y), c.pixels[static_cast<std::size_t>(y) * c.width + x])
                     << x << "," << y;
     }
+}
+
+// Every icon the build writes: its file holds the drawn pixels, compressed.
+// Stored without compression a 256-pixel icon takes 262,488 bytes.
+TEST(PngWriter, ThemeIconsKeepTheirPixelsInSmallFiles) {
+    constexpr std::size_t kChunks = 256;  // the signature and the chunks around the pixel data
+    for (const char* name : {"quorlin2", "quorlin4", "quorlin3", "pavek2", "morvist", "zephanel", "orbeline",
+                             "tressald", "hotspot-studio", "suite-launcher"})
+        for (const int size : {16, 32, 48, 256}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size));
+            const IconArt icon = DrawIcon(name, size);
+            const std::vector<std::uint8_t> png = EncodePng(size, size, icon.pixels);
+            EXPECT_LT(png.size(), icon.pixels.size() + kChunks)
+                << "a quarter of the raw pixels' bytes at most";
+            const QImage image = Decode(png);
+            ASSERT_EQ(image.size(), QSize(size, size));
+            std::vector<std::uint32_t> decoded;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) decoded.push_back(image.pixel(x, y));
+            EXPECT_EQ(decoded, icon.pixels);
+        }
 }
 
 TEST(PngWriter, RefusesPixelsThatDoNotFitTheSize) {
