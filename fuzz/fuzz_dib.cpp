@@ -1,9 +1,11 @@
-// Any bytes as a .BMP file: load, build the palette, draw unscaled, partly
-// outside and stretched onto a small surface.
+// Any bytes as a .BMP file: its size read from the headers alone, then
+// load, build the palette, draw unscaled, partly outside and stretched onto
+// a small surface. A picture that loads has the size its headers gave.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "suite/dib/dib.h"
@@ -21,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int fd = FileOfBytes(data, size);
     if (fd < 0) return 0;
     CFile file("/proc/self/fd/" + std::to_string(fd), CFile::modeRead);
+    const std::optional<CSize> headerSize = ReadDibFileSize(file);
+    file.SeekToBegin();
     DibHandle dib = LoadDibFromFile(file);
     if (!dib) return 0;
 
@@ -29,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     void* p = MemLock(dib);
     const CRect whole{0, 0, DibPixelWidth(p), DibPixelHeight(p)};
     MemUnlock(dib);
+    if (!headerSize || *headerSize != CSize{whole.right, whole.bottom}) __builtin_trap();
     Surface surface(24, 16);
     CDC dc(&surface, surface.Bounds());
     DrawDib(&dc, &whole, dib, &whole, &palette);

@@ -61,7 +61,7 @@ QByteArray Written(std::unique_ptr<HotspotWriter> (*make)(QBuffer&), const Hotsp
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint8_t field[kRecordTextField] = {};
     std::memcpy(field, data, std::min(size, sizeof field));
-    Hotspot spot{0, HotspotShape::rect, {1, 1, 9, 9}, ReadRecordText(field), false};
+    Hotspot spot{0, HotspotKind::rect, {1, 1, 9, 9}, ReadRecordText(field), false};
     spot.scriptLink = ScriptScheme(spot.link).has_value();
     // The maps stand one after the other; a root makes them one document.
     CheckXml("<root>" + Written([](QBuffer& out) { return MakeHtmlWriter(out); }, spot) + "</root>");

@@ -14,10 +14,9 @@
 #include "platform/ui/message_box.h"
 #include "programs/quorlin2/quorlin2_doc.h"
 #include "programs/quorlin2/rect_outline.h"
+#include "suite/hotspots/record_kind.h"
 #include "suite/hotspots/record_text.h"
 #include "suite/linkdialogs/link_list.h"
-
-using namespace rect_hotspots;
 
 namespace {
 // Keeps the file small enough for many runs a second.
@@ -36,11 +35,12 @@ void EnterScratchFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return 0;
+    const RecordKind& records = RecordKindOf(HotspotKind::rect);
     EnterScratchFolder();
-    std::ofstream(kLinkFileName, std::ios::binary | std::ios::trunc)
+    std::ofstream(records.fileName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     // A torn piece kept by the last input's save must not pile up.
-    std::remove(TornPieceFileName(kLinkFileName, 0).c_str());
+    std::remove(TornPieceFileName(records.fileName, 0).c_str());
     CQuorlin2Doc doc;
     HotspotRecordFile* file = doc.GetLinkFile();
     if (!file) return 0;
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SaveRecord();
     lines.clear();
     ReadLinkList(*file, doc.GetLinkTitle(), lines);
-    if (file->RecordCount() * std::uint64_t{kRecordSize} > size + 2 * kRecordSize) std::abort();
+    if (file->RecordCount() * std::uint64_t{records.recordSize} > size + 2 * records.recordSize) std::abort();
     return 0;
 }

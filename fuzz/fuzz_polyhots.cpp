@@ -15,6 +15,7 @@
 #include "platform/ui/message_box.h"
 #include "suite/polygonentry/inverted_lines.h"
 #include "programs/quorlin4/quorlin4_doc.h"
+#include "suite/hotspots/record_kind.h"
 #include "suite/linkdialogs/link_list.h"
 
 using namespace polygon_hotspots;
@@ -69,10 +70,11 @@ void LoadDrawAndSave(CQuorlin4Doc& doc, std::uint32_t k, Surface& screen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return 0;
-    std::ofstream(kLinkFileName, std::ios::binary | std::ios::trunc)
+    const RecordKind& records = RecordKindOf(HotspotKind::poly);
+    std::ofstream(records.fileName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     // A torn piece kept by the last input's save must not pile up.
-    std::remove(TornPieceFileName(kLinkFileName, 0).c_str());
+    std::remove(TornPieceFileName(records.fileName, 0).c_str());
     CQuorlin4Doc doc;
     HotspotRecordFile* file = doc.GetLinkFile();
     if (!file) return 0;
@@ -87,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LoadDrawAndSave(doc, lines[i].record, screen);
     lines.clear();
     ReadLinkList(*file, doc.GetLinkTitle(), lines);
-    if (file->RecordCount() * std::uint64_t{kRecordSize} > size + kMaxEdits * kRecordSize) std::abort();
+    if (file->RecordCount() * std::uint64_t{records.recordSize} > size + kMaxEdits * records.recordSize)
+        std::abort();
     return 0;
 }

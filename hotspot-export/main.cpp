@@ -1,5 +1,6 @@
 // hotspot-export: the hotspot editors' data files as HTML image maps, JSON
 // or SVG. See kExportHelp for the command line.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -7,8 +8,8 @@
 #include "group_hotspots.h"
 #include "options.h"
 #include "picture_index.h"
-#include "picture_size.h"
 #include "read_hotspots.h"
+#include "suite/dib/picture_file.h"
 
 namespace {
 constexpr int kExitDone = 0;
@@ -31,24 +32,18 @@ void SizeFromPictureFiles(const std::string& dataFile, PictureIndex& index) {
     std::filesystem::path folder = std::filesystem::path(dataFile).parent_path();
     if (folder.empty()) folder = ".";
     for (IndexedPicture& picture : index.pictures)
-        picture.size = PictureFileSize(folder, picture.title).value_or(picture.size);
+        if (const std::optional<CSize> size = ReadPictureSizeIn(folder, picture.title))
+            picture.own = PictureSize{size->cx, size->cy};
 }
 
-std::unique_ptr<HotspotWriter> MakeWriter(ExportFormat format, QIODevice& out, const PictureIndex& index) {
-    switch (format) {
-        case ExportFormat::html:
-            return MakeHtmlWriter(out);
-        case ExportFormat::json:
-            return MakeJsonWriter(out);
-        case ExportFormat::svg:
-            break;
-    }
+// The pictures stacked top to bottom, as an SVG shows them.
+PictureSize StackedSize(const PictureIndex& index) {
     PictureSize total;
     for (const IndexedPicture& picture : index.pictures) {
-        total.width = std::max(total.width, picture.size.width);
-        total.height += picture.size.height;
+        total.width = std::max(total.width, picture.Size().width);
+        total.height += picture.Size().height;
     }
-    return MakeSvgWriter(out, total);
+    return total;
 }
 }  // namespace
 
@@ -61,15 +56,19 @@ int main(int argc, char** argv) {
         std::cout << kExportHelp;
         return kExitDone;
     }
+    if (options.version) {
+        std::cout << "hotspot-export " SUITE_VERSION "\n";
+        return kExitDone;
+    }
     // Reading while writing would not save a data file written over.
     if (options.output && SameFile(*options.output, options.dataFile))
         return Fail("--output names the data file itself");
-    const RecordFormat& format = *options.records;
-    FileRecordSource source(format.recordSize);
+    const RecordKind& kind = *options.records;
+    FileRecordSource source(kind.recordSize);
     if (std::string why = source.Open(options.dataFile); !why.empty()) return Fail(why);
     const std::string outputName = options.output.value_or("standard output");
     try {
-        PictureIndex index = IndexPictures(source, format, options.picture, [&](const std::string& line) {
+        PictureIndex index = IndexPictures(source, kind, options.picture, [&](const std::string& line) {
             std::cerr << "hotspot-export: " << options.dataFile << ": " << line << "\n";
         });
         if (options.picture && index.pictures.empty())
@@ -79,8 +78,8 @@ int main(int argc, char** argv) {
         ExportOutput out;
         if (!(options.output ? out.OpenFile(*options.output) : out.OpenStandardOutput()))
             return Fail("cannot write " + outputName + ": " + out.Reason());
-        const std::unique_ptr<HotspotWriter> writer = MakeWriter(options.format, out, index);
-        WriteGroupedHotspots(source, format, index, *writer);
+        const std::unique_ptr<HotspotWriter> writer = MakeWriter(options.format, out, StackedSize(index));
+        WriteGroupedHotspots(source, kind, index, *writer);
         if (!out.Finish()) return Fail("cannot write " + outputName + ": " + out.Reason());
         return index.warnings ? kExitWarned : kExitDone;
     } catch (const CFileException& e) {

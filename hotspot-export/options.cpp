@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 const char kExportHelp[] =
@@ -25,7 +23,8 @@ DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
               bottom, showing the picture by its title (<image href>, the
               title percent-encoded as a relative URL) with an outlined
               shape per hotspot inside an <a href="LINK">. A picture is
-              sized from its file when the title names a picture directly
+              sized from its file's header when the title names a picture
+              (BMP, PNG, JPEG, GIF or another format Qt reads) directly
               beside DATAFILE, else from the extent of its hotspots.
 --picture T   exports the picture titled T only; an error when the file
               holds no picture of that title.
@@ -34,6 +33,7 @@ DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
               written beside it and takes its place, with its permissions,
               only when whole, so that a failed one leaves F as it was.
 --help        prints this text.
+--version     prints the version.
 
 Coordinates are picture pixels; a rectangle's corners come ordered, x1 <= x2
 and y1 <= y2. Deleted and free records are never exported.
@@ -63,36 +63,17 @@ that cannot be written (with the system's reason).
 )";
 
 namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-const RecordFormat* FormatNamedBy(const std::string& path) {
-    const std::string name = Upper(std::filesystem::path(path).filename().string());
-    for (const RecordFormat* format : {&RectRecordFormat(), &PolyRecordFormat()})
-        if (name == format->fileName) return format;
-    return nullptr;
-}
-
 std::string Apply(const std::string& option, const std::string& value, ExportOptions& options,
-                  const RecordFormat*& kind) {
+                  const RecordKind*& kind) {
     if (option == "--format") {
-        if (value == "html")
-            options.format = ExportFormat::html;
-        else if (value == "json")
-            options.format = ExportFormat::json;
-        else if (value == "svg")
-            options.format = ExportFormat::svg;
-        else
-            return "unknown format \"" + value + "\"; use html, json or svg";
+        const std::optional<ExportFormat> format = ExportFormatNamed(value);
+        if (!format) return "unknown format \"" + value + "\"; use html, json or svg";
+        options.format = *format;
     } else if (option == "--kind") {
-        if (value == "rect")
-            kind = &RectRecordFormat();
-        else if (value == "poly")
-            kind = &PolyRecordFormat();
-        else
-            return "unknown kind \"" + value + "\"; use rect or poly";
+        kind = nullptr;
+        for (HotspotKind k : kHotspotKinds)
+            if (value == RecordKindOf(k).shapeName) kind = &RecordKindOf(k);
+        if (!kind) return "unknown kind \"" + value + "\"; use rect or poly";
     } else if (option == "--picture") {
         options.picture = value;
     } else {
@@ -104,7 +85,7 @@ std::string Apply(const std::string& option, const std::string& value, ExportOpt
 }  // namespace
 
 std::string ParseExportOptions(const std::vector<std::string>& args, ExportOptions& options) {
-    const RecordFormat* kind = nullptr;
+    const RecordKind* kind = nullptr;
     std::vector<std::string> files;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -119,6 +100,10 @@ std::string ParseExportOptions(const std::vector<std::string>& args, ExportOptio
         }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            return {};
+        }
+        if (arg == "--version") {
+            options.version = true;
             return {};
         }
         const std::size_t equals = arg.find('=');
@@ -136,7 +121,7 @@ std::string ParseExportOptions(const std::vector<std::string>& args, ExportOptio
     }
     if (files.size() != 1) return files.empty() ? "no DATAFILE given" : "more than one DATAFILE given";
     options.dataFile = files[0];
-    const RecordFormat* named = FormatNamedBy(options.dataFile);
+    const RecordKind* named = RecordKindOfFile(std::filesystem::path(options.dataFile).filename().string());
     if (!named && !kind)
         return "cannot tell rectangles from polygons by the name \"" + options.dataFile +
                "\"; add --kind rect|poly";

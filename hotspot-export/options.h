@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "record_formats.h"
-
-enum class ExportFormat { html, json, svg };
+#include "export_format.h"
+#include "suite/hotspots/record_kind.h"
 
 struct ExportOptions {
     bool help = false;
+    bool version = false;
     ExportFormat format = ExportFormat::html;
-    const RecordFormat* records = nullptr;
+    const RecordKind* records = nullptr;
     std::optional<std::string> picture;
     std::optional<std::string> output;
     std::string dataFile;

@@ -15,7 +15,7 @@ QString RecordUnicode(const std::string& text) {
     return utf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
-const char* ShapeName(HotspotShape shape) { return shape == HotspotShape::rect ? "rect" : "poly"; }
+const char* ShapeName(HotspotKind kind) { return RecordKindOf(kind).shapeName; }
 
 QString Coords(const Hotspot& h, QChar pairSeparator) {
     QString text;
@@ -106,7 +106,7 @@ class HtmlWriter : public XmlWriter {
     }
     void Area(const Hotspot& spot) override {
         m_xml.writeEmptyElement("area");
-        m_xml.writeAttribute("shape", ShapeName(spot.shape));
+        m_xml.writeAttribute("shape", ShapeName(spot.kind));
         m_xml.writeAttribute("coords", Coords(spot, ','));
         if (spot.scriptLink)
             m_xml.writeAttribute("nohref", "nohref");
@@ -161,8 +161,8 @@ class SvgWriter : public XmlWriter {
 
    private:
     void WriteShape(const Hotspot& spot) {
-        m_xml.writeStartElement(spot.shape == HotspotShape::rect ? "rect" : "polygon");
-        if (spot.shape == HotspotShape::rect) {
+        m_xml.writeStartElement(spot.kind == HotspotKind::rect ? "rect" : "polygon");
+        if (spot.kind == HotspotKind::rect) {
             m_xml.writeAttribute("x", QString::number(spot.coords[0]));
             m_xml.writeAttribute("y", QString::number(spot.coords[1]));
             m_xml.writeAttribute("width", QString::number(std::int64_t{spot.coords[2]} - spot.coords[0]));
@@ -193,7 +193,7 @@ class JsonWriter : public HotspotWriter {
     void Area(const Hotspot& spot) override {
         QByteArray line = m_hotspots++ ? ",\n" : "\n";
         line += "                {\"index\": " + QByteArray::number(spot.index) + ", \"shape\": \"" +
-                ShapeName(spot.shape) + "\", \"coords\": [";
+                ShapeName(spot.kind) + "\", \"coords\": [";
         for (std::size_t i = 0; i < spot.coords.size(); ++i)
             line += (i ? ", " : "") + QByteArray::number(spot.coords[i]);
         // A script link stays as data, under a name no page takes for a link.

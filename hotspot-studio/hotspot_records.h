@@ -1,15 +1,14 @@
 #pragma once
 // The two editors' record layouts as the studio sees them: a record is kept
 // whole as its bytes, so that what the studio does not change goes back to
-// the file as it came. The only file that knows where the editors' record
-// code lives.
+// the file as it came. The only file of the studio that knows the editors'
+// record layouts; the kinds themselves are described in suite/hotspots.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/geometry.h"
-
-enum class HotspotKind { rect, poly };
+#include "suite/hotspots/record_kind.h"
 
 using StoredRecord = std::vector<std::uint8_t>;
 

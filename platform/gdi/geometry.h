@@ -37,6 +37,11 @@ struct CRect {
                 std::max(bottom, o.bottom)};
     }
     CRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // The corners ordered, left <= right and top <= bottom: a rectangle
+    // dragged up or to the left covers this one.
+    CRect NormalizeRect() const {
+        return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    }
     friend bool operator==(const CRect&, const CRect&) = default;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "suite/hotspots/record_text.h"
 #include "suite/linkdialogs/open_link_file.h"
+#include "suite/linkdialogs/save_failure_notice.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
 #include "suite/linkdialogs/vanished_link_file.h"
 
@@ -39,9 +40,7 @@ bool CQuorlin2Doc::SaveRecord() {
         m_file.SaveRecord(m_record.data(), m_recordBeingEdited);
         m_file.Flush();
     } catch (const CFileException& e) {
-        AfxMessageBox("The hotspot could not be saved; it is still the current one.\n" + e.GetErrorMessage(),
-                      MB_OK | MB_ICONEXCLAMATION);
-        TellOfKeptTornPiece(m_file);
+        TellOfFailedSave(m_file, e);
         return false;
     }
     TellOfKeptTornPiece(m_file);

@@ -1,7 +1,5 @@
 #include "quorlin2_view.h"
 
-#include <algorithm>
-
 #include "platform/gdi/dc.h"
 #include "platform/ui/app.h"
 #include "platform/ui/status_bar.h"
@@ -17,12 +15,6 @@ const CommandEntry<CQuorlin2View> kCommands[] = {
     {ID_FILE_SAVEHOTSPOT, &CQuorlin2View::OnFileSaveHotspot, &CQuorlin2View::OnUpdateFileSaveHotspot},
     {ID_EDIT_HOTSPOTS, &CQuorlin2View::OnEditHotspots, &CQuorlin2View::OnUpdateEditHotspots},
 };
-
-// The rectangle as stored may run up or to the left; this is the area it covers.
-CRect Normalized(const CRect& r) {
-    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-            std::max(r.top, r.bottom)};
-}
 }  // namespace
 
 bool CQuorlin2View::OnCmdMsg(unsigned id, CCmdUI* ui) { return DispatchCommand(this, kCommands, id, ui); }
@@ -56,7 +48,7 @@ void CQuorlin2View::DrawOutline() {
     if (m_shownOutline == r) return;
     RemoveOutline();
     // A rectangle without area has no outline to draw.
-    if (Normalized(r).IsRectEmpty()) return;
+    if (r.NormalizeRect().IsRectEmpty()) return;
     CClientDC client(this);
     InvertRectOutline(&client, r);
     m_shownOutline = r;
@@ -126,7 +118,7 @@ void CQuorlin2View::OnModeTest() {
     doc->m_mode = HotspotMode::test;
     // The repaint in Test mode leaves the outline out; a rectangle dragged
     // up or left covers its area the other way round.
-    CRect area = Normalized(doc->GetHotspotRect());
+    CRect area = doc->GetHotspotRect().NormalizeRect();
     InvalidateRect(&area, false);
     SetStatusText("Testing");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/message_box.h"
 #include "suite/linkdialogs/open_link_file.h"
+#include "suite/linkdialogs/save_failure_notice.h"
 #include "suite/linkdialogs/torn_piece_notice.h"
 #include "suite/linkdialogs/vanished_link_file.h"
 
@@ -40,9 +41,7 @@ bool CQuorlin4Doc::SaveCurrentHotspot() {
         m_file.WriteRecord(k, EncodeRecord(m_current).data());
         m_file.Flush();
     } catch (const CFileException& e) {
-        AfxMessageBox("The hotspot could not be saved; it is still the current one.\n" + e.GetErrorMessage(),
-                      MB_OK | MB_ICONEXCLAMATION);
-        TellOfKeptTornPiece(m_file);
+        TellOfFailedSave(m_file, e);
         return false;
     }
     TellOfKeptTornPiece(m_file);

@@ -3,6 +3,7 @@
 // questions about the picture held there, its palette, and drawing any
 // rectangle of it. No state, no messages: failures are a null or zero result.
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/file.h"
 #include "platform/core/memory_block.h"
@@ -13,6 +14,13 @@
 // file without its 14-byte file header, as long as the whole file. Null for
 // anything that is not a usable picture; file exceptions reach the caller.
 DibHandle LoadDibFromFile(CFile& file);
+// Whether the file (opened for reading) starts with the .BMP mark; leaves it
+// at its start.
+bool IsDibFile(CFile& file);
+// The picture's size from the file's headers alone, its pixels unread: what
+// LoadDibFromFile would give if the pixels are all there. None for a file
+// whose headers are no usable picture's; file exceptions reach the caller.
+std::optional<CSize> ReadDibFileSize(CFile& file);
 
 // Queries on a locked block; they lock nothing themselves.
 std::uint8_t* DibPixelBits(void* lpDib);

@@ -71,6 +71,27 @@ bool ReadInParts(CFile& file, std::uint8_t* out, unsigned count) {
 
 }  // namespace
 
+bool IsDibFile(CFile& file) {
+    std::uint8_t mark[2];
+    file.SeekToBegin();
+    const bool dib = file.Read(mark, sizeof mark) == sizeof mark && dib::ReadU16(mark) == kBitmapMark;
+    file.SeekToBegin();
+    return dib;
+}
+
+std::optional<CSize> ReadDibFileSize(CFile& file) {
+    // The file header, then at most the largest header, masks and table.
+    std::uint8_t bytes[kFileHeaderBytes + dib::kV5HeaderBytes + dib::kMaskTripleBytes +
+                       dib::kMaxColorTableEntries * dib::kInfoEntryBytes];
+    file.SeekToBegin();
+    const unsigned got = file.Read(bytes, sizeof bytes);
+    if (got < kFileHeaderBytes || dib::ReadU16(bytes) != kBitmapMark) return std::nullopt;
+    const std::optional<dib::Format> format =
+        dib::ParseDibHeader(bytes + kFileHeaderBytes, got - kFileHeaderBytes);
+    if (!format) return std::nullopt;
+    return CSize{format->width, format->height};
+}
+
 DibHandle LoadDibFromFile(CFile& file) {
     const std::uint64_t length = file.GetLength();
     std::uint8_t header[kFileHeaderBytes];

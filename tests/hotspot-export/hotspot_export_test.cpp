@@ -11,9 +11,11 @@
 
 #include "parsers.h"
 #include "samples.h"
+#include "tests/support/bmp_writer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/hostile_files.h"
 #include "tests/support/output_states.h"
+#include "tests/support/qt_pictures.h"
 #include "tests/support/script_href.h"
 #include "tests/support/temp_folder.h"
 
@@ -289,25 +291,66 @@ TEST_F(HotspotExportTest, KindTellsTheLayoutWhenTheNameDoesNot) {
 }
 
 TEST_F(HotspotExportTest, SvgSizesOnlyFromPlainNamesInTheDataFilesOwnFolder) {
-    WriteTestPicture(folder.Path() / "pic.bmp", 120, 90);
+    // A name is plain when it names a file right in the data file's folder,
+    // dots and all; a path that leaves the folder is never followed.
+    const Size extent{10, 8};
+    const struct {
+        const char* title;
+        const char* pictureAt;  // under the test's folder; the data file is in "data"
+        Size written;
+        Size exported;
+    } rows[] = {
+        {"../pic.bmp", "pic.bmp", {120, 90}, extent},
+        {"sub/pic.bmp", "data/sub/pic.bmp", {120, 90}, extent},
+        {"..", nullptr, {}, extent},
+        {"pic.bmp", "data/pic.bmp", {30, 20}, {30, 20}},
+        {"a..b.bmp", "data/a..b.bmp", {40, 25}, {40, 25}},
+        {"...", "data/...", {12, 34}, {12, 34}},
+        {"..pic.bmp", "data/..pic.bmp", {50, 15}, {50, 15}},
+    };
     std::filesystem::create_directories(folder.Path() / "data" / "sub");
-    WriteTestPicture(folder.Path() / "data" / "sub" / "pic.bmp", 120, 90);
-    WriteTestPicture(folder.Path() / "data" / "pic.bmp", 30, 20);
+    std::vector<std::string> titles;
+    for (const auto& row : rows) {
+        if (row.pictureAt)
+            WriteTestPicture(folder.Path() / row.pictureAt, int(row.written.first), int(row.written.second));
+        titles.push_back(row.title);
+    }
     std::filesystem::current_path(folder.Path() / "data");
-    WritePolyRecordsTitled({"../pic.bmp", "sub/pic.bmp", "pic.bmp"});
+    WritePolyRecordsTitled(titles);
     std::filesystem::current_path(folder.Path());
     const std::vector<SvgPic> pics = ParseSvg(Export({"--format", "svg", "data/POLYHOTS.DAT"}).out);
-    ASSERT_EQ(pics.size(), 3u);
-    const std::int64_t extent[2] = {10, 8};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(pics[i].pic.title);
-        EXPECT_EQ(Size(pics[i].width, pics[i].height), Size(extent[0], extent[1]));
+    ASSERT_EQ(pics.size(), std::size(rows));
+    for (std::size_t i = 0; i < pics.size(); ++i) {
+        SCOPED_TRACE(rows[i].title);
+        EXPECT_EQ(pics[i].pic.title, rows[i].title);
+        EXPECT_EQ(Size(pics[i].width, pics[i].height), rows[i].exported);
         // Encoded, so that the name cannot reach outside the page's folder.
         EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
         EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
                   pics[i].pic.title);
     }
-    EXPECT_EQ(Size(pics[2].width, pics[2].height), Size(30, 20));
+}
+
+// Only the header is read for a size: a picture whose pixels are cut off, or
+// were never written, is sized as its header says, however large.
+TEST_F(HotspotExportTest, SvgSizesAPictureFromItsHeaderAlone) {
+    bmp_test::BmpSpec bmp;
+    bmp.width = 8000;
+    bmp.height = 8000;
+    bmp.bitsPerPixel = 24;
+    folder.Write("headeronly.bmp", bmp_test::WriteBmp(bmp));
+    folder.Write("cut.png", PngWithoutPixels(QtPictureFile("PNG", 8000, 6000, true)));
+    folder.Write("whole.jpg", QtPictureFile("JPG", 70, 50));
+    folder.Write("notapicture.png", std::string("not a picture at all"));
+    WritePolyRecordsTitled({"headeronly.bmp", "cut.png", "whole.jpg", "notapicture.png"});
+
+    const ExportRun run = Export({"--format", "svg", "POLYHOTS.DAT"});
+    EXPECT_EQ(run.exit, 0);
+    const std::vector<SvgPic> pics = ParseSvg(run.out);
+    ASSERT_EQ(pics.size(), 4u) << run.out.toStdString();
+    const Size sizes[] = {{8000, 8000}, {8000, 6000}, {70, 50}, {10, 8}};
+    for (std::size_t i = 0; i < pics.size(); ++i)
+        EXPECT_EQ(Size(pics[i].width, pics[i].height), sizes[i]) << pics[i].pic.title;
 }
 
 // Damage done to a sample file, and the record numbers it must be warned for.

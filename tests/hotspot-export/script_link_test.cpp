@@ -112,7 +112,7 @@ TEST(ScriptSchemeTest, EveryWriterWritesTheLinkTheCheckJudged) {
             buffer.open(QIODevice::WriteOnly);
             const std::unique_ptr<HotspotWriter> writer = form.make(buffer);
             writer->BeginPicture("a.bmp", {20, 20});
-            writer->Area({0, HotspotShape::rect, {1, 1, 9, 9}, c.link, ScriptScheme(c.link).has_value()});
+            writer->Area({0, HotspotKind::rect, {1, 1, 9, 9}, c.link, ScriptScheme(c.link).has_value()});
             writer->EndPicture();
             writer->Finish();
             const Pics pics = form.read(buffer.data());

@@ -34,9 +34,9 @@ std::string Exported(const StudioDocument& doc, ExportFormat format) {
     return buffer.data().toStdString();
 }
 
-Hotspot Spot(std::uint32_t index, HotspotShape shape, std::vector<std::int32_t> coords, std::string link,
+Hotspot Spot(std::uint32_t index, HotspotKind kind, std::vector<std::int32_t> coords, std::string link,
              bool script = false) {
-    return {index, shape, std::move(coords), std::move(link), script};
+    return {index, kind, std::move(coords), std::move(link), script};
 }
 
 struct HtmlMapTest : testing::Test {
@@ -71,10 +71,10 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
     std::vector<std::int32_t> circleCoords;
     for (CPoint p : circle) circleCoords.insert(circleCoords.end(), {p.x, p.y});
     const std::string expected = Written([&](HotspotWriter& w) {
-        w.Area(Spot(0, HotspotShape::rect, {10, 10, 50, 40}, "one.html"));
-        w.Area(Spot(1, HotspotShape::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
-        w.Area(Spot(2, HotspotShape::poly, circleCoords, "round.html"));
-        w.Area(Spot(3, HotspotShape::rect, {0, 0, 5, 5}, "javascript:alert(1)", true));
+        w.Area(Spot(0, HotspotKind::rect, {10, 10, 50, 40}, "one.html"));
+        w.Area(Spot(1, HotspotKind::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
+        w.Area(Spot(2, HotspotKind::poly, circleCoords, "round.html"));
+        w.Area(Spot(3, HotspotKind::rect, {0, 0, 5, 5}, "javascript:alert(1)", true));
     });
     const std::string once = Exported(doc, ExportFormat::html);
     EXPECT_EQ(once, expected);
@@ -210,8 +210,10 @@ TEST_F(HtmlMapTest, JsonAndSvgComeFromTheExportsWriters) {
         << json;
     const std::string svg = Exported(doc, ExportFormat::svg);
     EXPECT_NE(svg.find(R"(<rect x="10" y="10" width="40" height="30")"), std::string::npos) << svg;
-    EXPECT_NE(svg.find(R"(width="50" height="40" viewBox="0 0 50 40")"), std::string::npos)
-        << "no picture file: the hotspots' extent";
+    // One past the largest coordinates, as hotspot-export reckons a
+    // picture whose size it does not know.
+    EXPECT_NE(svg.find(R"(width="51" height="41" viewBox="0 0 51 41")"), std::string::npos)
+        << "no picture size: the hotspots' extent";
 }
 
 }  // namespace
