@@ -173,6 +173,11 @@ void BM_ZoomStepAt32(benchmark::State& state) {
         return state.SkipWithError(e.what());
     }
     const double zooms[2] = {32 / 1.4142135623730951, 32};
+    // Both at full zoom once, with a turn of the event loop: the scroll bars
+    // show, as they do for a user, in both views alike.
+    studio.Zoom(32);
+    plain.Zoom(32);
+    QApplication::processEvents();
     for (QGraphicsView* v : {&studio.View(), &plain.View()}) v->centerOn(kSide / 2 + 40, kSide / 2 + 40);
     double ours = 0, bare = 0;
     int step = 0;

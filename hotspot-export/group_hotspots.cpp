@@ -24,13 +24,13 @@ Run NextRun(const std::vector<IndexedPicture>& pictures, std::size_t first, std:
 
 void WritePicture(HotspotWriter& writer, const IndexedPicture& picture,
                   const std::vector<Hotspot>& hotspots) {
-    writer.BeginPicture(picture.title, picture.size);
+    writer.BeginPicture(picture.title, picture.Size());
     for (const Hotspot& spot : hotspots) writer.Area(spot);
     writer.EndPicture();
 }
 }  // namespace
 
-GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordFormat& format, const PictureIndex& index,
+GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordKind& kind, const PictureIndex& index,
                                   HotspotWriter& writer, std::uint64_t maxHeld) {
     const std::vector<IndexedPicture>& pictures = index.pictures;
     GroupingCost cost;
@@ -40,9 +40,11 @@ GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordFormat& form
         held.assign(run.end - run.first - 1, {});
         std::uint64_t holding = 0;
         ++cost.passes;
-        writer.BeginPicture(pictures[first].title, pictures[first].size);
-        for (std::uint32_t n = pictures[first].first; n <= run.lastRecord && !writer.Failed(); ++n) {
-            ExportRecord record = ReadForExport(source, format, n);
+        writer.BeginPicture(pictures[first].title, pictures[first].Size());
+        const std::uint32_t end = run.lastRecord + 1;
+        for (std::uint32_t n = source.FirstMaybeLive(pictures[first].first, end); n < end && !writer.Failed();
+             n = source.FirstMaybeLive(n + 1, end)) {
+            ExportRecord record = ReadForExport(source, kind, n);
             if (record.kind == ExportRecord::Kind::torn) break;
             if (record.kind != ExportRecord::Kind::hotspot) continue;
             const std::optional<std::size_t> at = index.Find(record.picture);

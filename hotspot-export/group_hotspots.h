@@ -22,5 +22,5 @@ struct GroupingCost {
 };
 
 // Ends early when the writer fails.
-GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordFormat& format, const PictureIndex& index,
+GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordKind& kind, const PictureIndex& index,
                                   HotspotWriter& writer, std::uint64_t maxHeld = kMaxHeldHotspots);

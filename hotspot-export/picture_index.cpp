@@ -1,7 +1,5 @@
 #include "picture_index.h"
 
-#include <algorithm>
-
 #include "script_link.h"
 #include "suite/hotspots/record_text.h"
 
@@ -13,22 +11,18 @@ std::optional<std::size_t> PictureIndex::Find(const std::string& title) const {
 
 void PictureIndex::Add(std::uint32_t n, const std::string& title, const Hotspot& hotspot) {
     auto [at, added] = m_at.try_emplace(title, pictures.size());
-    if (added) pictures.push_back({title, n, n, 0, {1, 1}});
+    if (added) pictures.push_back({title, n, n, 0, {}, {}});
     IndexedPicture& picture = pictures[at->second];
     picture.last = n;
     ++picture.count;
-    for (std::size_t i = 0; i + 1 < hotspot.coords.size(); i += 2) {
-        picture.size.width = std::max<std::int64_t>(picture.size.width, std::int64_t{hotspot.coords[i]} + 1);
-        picture.size.height =
-            std::max<std::int64_t>(picture.size.height, std::int64_t{hotspot.coords[i + 1]} + 1);
-    }
+    picture.extent.Add(hotspot);
 }
 
 namespace {
 std::string RecordName(std::uint32_t n) { return "record " + std::to_string(n); }
 }  // namespace
 
-PictureIndex IndexPictures(RecordSource& source, const RecordFormat& format,
+PictureIndex IndexPictures(RecordSource& source, const RecordKind& kind,
                            const std::optional<std::string>& picture,
                            const std::function<void(const std::string&)>& warn) {
     // Titles too long for a field were saved cut, so they are matched cut.
@@ -40,8 +34,9 @@ PictureIndex IndexPictures(RecordSource& source, const RecordFormat& format,
         warn(RecordName(n) + ": " + what);
     };
     const std::uint32_t count = source.RecordCount();
-    for (std::uint32_t n = 0; n < count; ++n) {
-        const ExportRecord record = ReadForExport(source, format, n);
+    for (std::uint32_t n = source.FirstMaybeLive(0, count); n < count;
+         n = source.FirstMaybeLive(n + 1, count)) {
+        const ExportRecord record = ReadForExport(source, kind, n);
         switch (record.kind) {
             case ExportRecord::Kind::skipped:
                 continue;
@@ -61,7 +56,7 @@ PictureIndex IndexPictures(RecordSource& source, const RecordFormat& format,
         index.Add(n, record.picture, record.hotspot);
     }
     if (const unsigned tail = source.TrailingBytes())
-        warnFor(count, "torn, " + std::to_string(tail) + " of " + std::to_string(format.recordSize) +
+        warnFor(count, "torn, " + std::to_string(tail) + " of " + std::to_string(kind.recordSize) +
                            " bytes; left out");
     return index;
 }

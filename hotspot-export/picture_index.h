@@ -17,9 +17,11 @@ struct IndexedPicture {
     std::uint32_t first = 0;
     std::uint32_t last = 0;
     std::uint64_t count = 0;
-    // From the origin to one past the largest coordinates; at least 1 x 1.
-    // An SVG may size the picture from its file instead.
-    PictureSize size{1, 1};
+    HotspotExtent extent;
+    // The picture file's own size, where an SVG knows it.
+    std::optional<PictureSize> own;
+    // The size it is written with.
+    PictureSize Size() const { return extent.SizeOr(own); }
 };
 
 struct PictureIndex {
@@ -38,6 +40,6 @@ struct PictureIndex {
 // given, are indexed; a damaged record is warned for whatever its picture,
 // since a damaged name cannot say, a script link only in what is exported.
 // `warn` gets "record N: what" lines.
-PictureIndex IndexPictures(RecordSource& source, const RecordFormat& format,
+PictureIndex IndexPictures(RecordSource& source, const RecordKind& kind,
                            const std::optional<std::string>& picture,
                            const std::function<void(const std::string&)>& warn);

@@ -3,20 +3,26 @@
 #include <string>
 
 #include "record_source.h"
+#include "suite/hotspots/record_blocks.h"
 #include "suite/hotspots/record_file.h"
 
+// Read a block at a time: both reads of a file pass over its free and
+// deleted records without a system call each.
 class FileRecordSource : public RecordSource {
    public:
-    explicit FileRecordSource(unsigned recordSize) : m_file(recordSize) {}
+    explicit FileRecordSource(unsigned recordSize)
+        : m_file(recordSize), m_blocks(m_file.File(), recordSize) {}
     // Empty when the file is open for reading; else why not, in a sentence.
     std::string Open(const std::string& path);
 
     std::uint32_t RecordCount() override { return m_file.RecordCount(); }
     unsigned TrailingBytes() override { return m_file.TrailingBytes(); }
-    unsigned ReadRecord(std::uint32_t n, std::uint8_t* record, unsigned recordSize) override {
-        return m_file.ReadRecord(n, record, recordSize);
+    unsigned ReadRecord(std::uint32_t n, std::uint8_t* record, unsigned recordSize) override;
+    std::uint32_t FirstMaybeLive(std::uint32_t n, std::uint32_t end) override {
+        return m_blocks.NextLive(n, end);
     }
 
    private:
     HotspotRecordFile m_file;
+    RecordBlockReader m_blocks;
 };

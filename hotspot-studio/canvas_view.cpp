@@ -1,5 +1,6 @@
 #include "canvas_view.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QKeyEvent>
 #include <QPainter>
@@ -17,11 +18,18 @@ const QColor kOutline(255, 40, 40);
 const QColor kSelectedOutline(40, 120, 255);
 const QColor kTestHighlight(255, 220, 0, 110);
 constexpr double kZoomStep = 1.4142135623730951;
+// One notch of a wheel, in Qt's eighths of a degree.
+constexpr int kWheelNotch = 120;
+// Screen pixels kept between a hotspot brought into view and the view's edge.
+constexpr int kViewMargin = 24;
+
+// The middle of the screen pixel that holds p.
+QPointF PixelCentre(QPointF p) { return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5}; }
 
 // In doubles: the sides of a stored rectangle may lie 32 bits apart.
 QRectF ShapeRect(const CRect& r) {
-    return QRectF(QPointF(std::min(r.left, r.right), std::min(r.top, r.bottom)),
-                  QPointF(std::max(r.left, r.right), std::max(r.top, r.bottom)));
+    const CRect n = r.NormalizeRect();
+    return QRectF(QPointF(n.left, n.top), QPointF(n.right, n.bottom));
 }
 
 QPolygonF ShapePolygon(const std::vector<CPoint>& points) {
@@ -39,9 +47,7 @@ int SceneInt(double v) { return static_cast<int>(std::clamp(v, double(INT_MIN), 
 CPoint PixelOf(QPointF p) { return {SceneInt(std::floor(p.x())), SceneInt(std::floor(p.y()))}; }
 CPoint CornerOf(QPointF p) { return {SceneInt(std::round(p.x())), SceneInt(std::round(p.y()))}; }
 
-CRect Ordered(CPoint a, CPoint b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
+CRect Ordered(CPoint a, CPoint b) { return CRect{a.x, a.y, b.x, b.y}.NormalizeRect(); }
 }  // namespace
 
 // Every hotspot in one item: a thousand of them cost one paint that skips
@@ -118,8 +124,14 @@ CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(par
     m_layer = new HotspotLayer(doc, *this);
     m_layer->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     m_scene.addItem(m_layer);
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    // Zoom places its own anchor (ZoomKeeping); a resize, or scroll bars
+    // that come and go, leave the top left corner where it is.
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    // The view scrolls over the scene and, after a zoom, beyond it: a scene
+    // that grows (hotspots read in) widens the view's area too.
+    connect(&m_scene, &QGraphicsScene::sceneRectChanged, this,
+            [this](const QRectF& scene) { setSceneRect(sceneRect() | scene); });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     const QColor around(90, 90, 90);
@@ -129,11 +141,7 @@ CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(par
 
 void CanvasView::SetPicture(const QImage& picture) {
     m_picture->SetPicture(picture);
-    // Hotspots may lie outside the picture; the scene reaches them too.
-    const QRectF whole(0, 0, picture.width(), picture.height());
-    QRectF bounds = whole;
-    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= ShapeRect(h.Bounds()).adjusted(0, 0, 1, 1);
-    bounds &= whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
+    const QRectF bounds = SceneBounds();
     m_layer->SetBounds(bounds);
     m_scene.setSceneRect(bounds);
     m_selected = 0;
@@ -141,6 +149,23 @@ void CanvasView::SetPicture(const QImage& picture) {
     m_draft.clear();
     m_drag = Drag::none;
     Refresh();
+}
+
+QRectF CanvasView::SceneBounds() const {
+    // Hotspots may lie outside the picture; the scene reaches them too.
+    const QRectF whole = m_picture->boundingRect();
+    QRectF bounds = whole;
+    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= ShapeRect(h.Bounds()).adjusted(0, 0, 1, 1);
+    return bounds & whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
+}
+
+void CanvasView::HotspotsCameIn() {
+    const QRectF bounds = SceneBounds();
+    if (bounds != m_layer->boundingRect()) {
+        m_layer->SetBounds(bounds);
+        m_scene.setSceneRect(bounds);
+    }
+    m_layer->update();
 }
 
 void CanvasView::Refresh() {
@@ -177,16 +202,76 @@ double CanvasView::FitZoom() const {
     return std::min({area.width() / r.width(), area.height() / r.height(), 1.0});
 }
 
-void CanvasView::SetZoom(double zoom) {
+void CanvasView::SetZoom(double zoom) { ZoomKeeping(zoom, std::nullopt); }
+
+void CanvasView::ZoomKeeping(double zoom, std::optional<QPointF> at) {
     zoom = std::clamp(zoom, std::min(FitZoom(), 1.0), kMaxZoom);
+    QPointF viewPos = at.value_or(PixelCentre(ViewCentre()));
+    // A run of steps at one place keeps the point the first step found:
+    // read again after each step, the scroll bars' rounding would add up.
+    const QPointF now = viewportTransform().inverted().map(viewPos);
+    if (!m_zoomAnchor || m_zoomAnchor->view != viewPos ||
+        QLineF(now, m_zoomAnchor->scene).length() * Zoom() > 1)
+        m_zoomAnchor = ZoomAnchor{viewPos, now};
+    const QPointF anchor = m_zoomAnchor->scene;
     setTransform(QTransform::fromScale(zoom, zoom));
+    // Scroll bars that come or go move the middle of the view: once more
+    // about the new middle, with the bars as they then are.
+    for (int pass = 0; pass < 2; ++pass) {
+        PlaceAnchor(anchor, viewPos);
+        if (at || PixelCentre(ViewCentre()) == viewPos) break;
+        viewPos = PixelCentre(ViewCentre());
+    }
+    m_zoomAnchor->view = viewPos;
     m_layer->update();
     if (onPointer) onPointer(m_pointer ? std::optional(PixelAt(*m_pointer)) : std::nullopt);
 }
 
+void CanvasView::PlaceAnchor(QPointF anchor, QPointF viewPos) {
+    const double zoom = Zoom();
+    const QPointF offset = anchor * zoom - viewPos;
+    // The view may scroll as far as the anchor needs, beyond the picture's
+    // edge too.
+    QRectF seen(offset / zoom, QSizeF(maximumViewportSize()) / zoom);
+    for (int pass = 0; pass < 2; ++pass) {
+        setSceneRect(m_scene.sceneRect() | seen);
+        // Scroll bars that come or go resize the viewport now, not on the
+        // next turn of the event loop, after the anchor was placed.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        horizontalScrollBar()->setValue(static_cast<int>(std::lround(offset.x())));
+        verticalScrollBar()->setValue(static_cast<int>(std::lround(offset.y())));
+        // An area no larger than the view Qt centres instead, rounding in
+        // its own way: the area moves by the whole pixels that missed.
+        const QPointF missed = viewportTransform().map(anchor) - viewPos;
+        const QPointF shift(std::round(missed.x()), std::round(missed.y()));
+        if (shift.isNull()) break;
+        seen.translate(shift / zoom);
+    }
+}
+
 void CanvasView::ZoomIn() { SetZoom(Zoom() * kZoomStep); }
 void CanvasView::ZoomOut() { SetZoom(Zoom() / kZoomStep); }
-void CanvasView::ZoomToFit() { SetZoom(FitZoom()); }
+
+void CanvasView::ZoomToFit() {
+    // The whole picture, in the middle: no room beyond it to scroll to.
+    setSceneRect(m_scene.sceneRect());
+    setTransform(QTransform::fromScale(FitZoom(), FitZoom()));
+    m_zoomAnchor.reset();
+    m_layer->update();
+    if (onPointer) onPointer(m_pointer ? std::optional(PixelAt(*m_pointer)) : std::nullopt);
+}
+
+void CanvasView::BringIntoView(int id) {
+    const StudioHotspot* h = m_doc.Find(id);
+    if (!h) return;
+    const QRectF shape = ShapeRect(h->Bounds());
+    const QSizeF room = QSizeF(maximumViewportSize()) - QSizeF(2 * kViewMargin, 2 * kViewMargin);
+    const double fits = std::min(room.width() / shape.width(), room.height() / shape.height());
+    if (Zoom() > fits) SetZoom(fits);
+    ensureVisible(shape, kViewMargin, kViewMargin);
+}
+
+QPoint CanvasView::ViewCentre() const { return viewport()->rect().center(); }
 
 CPoint CanvasView::PixelAt(QPoint viewPos) const {
     const QPointF p = mapToScene(viewPos);
@@ -408,11 +493,28 @@ void CanvasView::wheelEvent(QWheelEvent* e) {
         QGraphicsView::wheelEvent(e);
         return;
     }
-    const int steps = e->angleDelta().y() / 120;
-    if (steps == 0) return;
-    // The pixel under the cursor stays under it.
-    SetZoom(Zoom() * std::pow(kZoomStep, steps));
     e->accept();
+    // A fine wheel or a touchpad turns a part of a notch at a time: the
+    // parts add up to steps, and a turn the other way starts afresh.
+    const int delta = e->angleDelta().y();
+    if ((delta > 0 && m_wheelRest < 0) || (delta < 0 && m_wheelRest > 0)) m_wheelRest = 0;
+    m_wheelRest += delta;
+    const int steps = m_wheelRest / kWheelNotch;
+    if (steps == 0) return;
+    m_wheelRest -= steps * kWheelNotch;
+    ZoomKeeping(Zoom() * std::pow(kZoomStep, steps), PixelCentre(e->position()));
+}
+
+bool CanvasView::viewportEvent(QEvent* e) {
+    // A pinch, where the platform reports one.
+    if (e->type() == QEvent::NativeGesture) {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(e);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            ZoomKeeping(Zoom() * (1 + gesture->value()), PixelCentre(gesture->position()));
+            return true;
+        }
+    }
+    return QGraphicsView::viewportEvent(e);
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* e) {

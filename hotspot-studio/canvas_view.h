@@ -18,8 +18,11 @@ class CanvasView : public QGraphicsView {
     explicit CanvasView(StudioDocument& doc, QWidget* parent = nullptr);
 
     void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return m_picture->Picture(); }
     // After the document changed underneath.
     void Refresh();
+    // After a reading brought hotspots in: the scene reaches them too.
+    void HotspotsCameIn();
 
     void SetTool(Tool tool);
     Tool CurrentTool() const { return m_tool; }
@@ -33,11 +36,14 @@ class CanvasView : public QGraphicsView {
     static constexpr double kMaxZoom = 32;
     // The pixel grid shows from this zoom on.
     static constexpr double kGridZoom = 8;
+    // About the view's centre: the picture pixel there stays there.
     void SetZoom(double zoom);
     void ZoomIn();
     void ZoomOut();
     void ZoomToFit();
     double FitZoom() const;
+    // Scrolls the hotspot into sight, zoomed out first if it would not fit.
+    void BringIntoView(int id);
 
     // Told to the window.
     std::function<void(int id)> onSelected;
@@ -58,6 +64,7 @@ class CanvasView : public QGraphicsView {
     void wheelEvent(QWheelEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
    private:
     enum class Drag { none, move, handle, vertex, rubber, pan };
@@ -65,6 +72,15 @@ class CanvasView : public QGraphicsView {
     void FinishGesture();
     void ClosePolygon();
     void UpdatePreview();
+    // The picture point under `at` (viewport coordinates; none: the middle
+    // of the view, once the scroll bars have come or gone) stays under it.
+    void ZoomKeeping(double zoom, std::optional<QPointF> at);
+    // Scrolls, beyond the picture where needed, so that the scene point
+    // anchor shows at viewPos.
+    void PlaceAnchor(QPointF anchor, QPointF viewPos);
+    QPoint ViewCentre() const;
+    // The picture and the hotspots, within a margin around the picture.
+    QRectF SceneBounds() const;
 
     StudioDocument& m_doc;
     QGraphicsScene m_scene;
@@ -84,4 +100,12 @@ class CanvasView : public QGraphicsView {
     bool m_spaceDown = false;
     std::vector<CPoint> m_draft;
     std::optional<QPoint> m_pointer;
+    // Wheel turn not yet a whole zoom step (fine wheels, touchpads).
+    int m_wheelRest = 0;
+    // The picture point a zoom kept and where: a run of steps at one place
+    // keeps that point rather than one moved by each step's rounding.
+    struct ZoomAnchor {
+        QPointF view, scene;
+    };
+    std::optional<ZoomAnchor> m_zoomAnchor;
 };

@@ -11,9 +11,7 @@
 
 CRect StudioHotspot::Bounds() const {
     if (kind == HotspotKind::rect) {
-        const CRect r = Rect();
-        return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom)};
+        return Rect().NormalizeRect();
     }
     CRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (CPoint p : Points()) {
@@ -58,89 +56,176 @@ std::optional<StoredRecord> StudioHotspot::MovedBytes(int dx, int dy) const {
 
 StudioDocument::StudioDocument() = default;
 
-StudioDocument::~StudioDocument() = default;
+// The reading stops before the files it reads are let go.
+StudioDocument::~StudioDocument() { m_loader.reset(); }
 
 void StudioDocument::Close() {
+    m_loader.reset();
     m_undo.clear();
     m_hotspots.clear();
     m_notes.clear();
     for (Slot& slot : m_slots) {
         slot.file.reset();
         slot.readOnly = false;
+        slot.loading = false;
+        slot.loaded = slot.toLoad = 0;
+        slot.damaged = 0;
         slot.onDisk.clear();
     }
     m_title.clear();
     m_folder.clear();
 }
 
-void StudioDocument::Open(const std::filesystem::path& picture) {
+void StudioDocument::Open(const std::filesystem::path& picture) { OpenAll(picture, false); }
+
+void StudioDocument::OpenInBackground(const std::filesystem::path& picture) { OpenAll(picture, true); }
+
+void StudioDocument::OpenAll(const std::filesystem::path& picture, bool background) {
     Close();
     m_folder = picture.parent_path();
     m_title = picture.filename().string();
-    for (Slot& slot : m_slots) OpenSlot(slot);
+    std::vector<RecordLoader::Job> jobs;
+    for (Slot& slot : m_slots) {
+        // Once a file goes to the background, those after it follow: the
+        // hotspots keep the order a reading in the open gives them.
+        const Reading how = !background    ? Reading::now
+                            : jobs.empty() ? Reading::ifLarge
+                                           : Reading::inBackground;
+        if (std::optional<RecordLoader::Job> job = OpenSlot(slot, how)) jobs.push_back(std::move(*job));
+    }
+    if (jobs.empty()) return;
+    RecordLoader::Events events;
+    events.found = [this](HotspotKind kind, FoundRecords found, std::uint32_t next) {
+        Slot& slot = SlotOf(kind);
+        Keep(slot, std::move(found));
+        slot.loaded = next;
+        if (onLoaded) onLoaded();
+    };
+    events.ended = [this](HotspotKind kind, std::uint32_t next, const std::string& error) {
+        Slot& slot = SlotOf(kind);
+        slot.loaded = next;
+        LoadEnded(slot, error);
+        if (onLoaded) onLoaded();
+    };
+    m_loader = std::make_unique<RecordLoader>(std::move(jobs), CutToRecordText(m_title), m_events,
+                                              std::move(events), m_holdAt);
 }
 
-void StudioDocument::OpenSlot(Slot& slot) {
+std::optional<RecordLoader::Job> StudioDocument::OpenSlot(Slot& slot, Reading how) {
     const std::string path = (m_folder / RecordFileName(slot.kind)).string();
     const unsigned size = RecordSizeOf(slot.kind);
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return;
+    if (!std::filesystem::exists(path, ignored)) return {};
     auto file = std::make_unique<HotspotRecordFile>(size);
     CFileException error;
     if (file->Open(path, &error)) {
         slot.file = std::move(file);
-        try {
-            ReadRecords(slot, slot.file->RecordCount(), [&](std::uint32_t n, std::uint8_t* buffer) {
-                return slot.file->ReadRecord(n, buffer, size);
-            });
-        } catch (const CFileException& e) {
-            m_notes.push_back(e.GetErrorMessage());
-        }
-        return;
+        return ReadSlot(slot, slot.file->File(), nullptr, how);
     }
     slot.readOnly = true;
     if (error.m_cause != CFileException::sharingViolation) {
         m_notes.push_back(error.GetErrorMessage() + " Its hotspots cannot be shown or changed.");
-        return;
+        return {};
     }
     m_notes.push_back(std::string(RecordFileName(slot.kind)) +
                       " is in use by another program: its hotspots are shown read-only.");
     // Without a lock of our own: the editor holding the file keeps every other lock out.
     try {
-        CFile reader(path, CFile::modeRead | CFile::shareDenyNone);
-        ReadRecords(
-            slot, static_cast<std::uint32_t>(std::min<std::uint64_t>(reader.GetLength() / size, UINT32_MAX)),
-            [&](std::uint32_t n, std::uint8_t* buffer) {
-                reader.Seek(static_cast<std::int64_t>(n) * size, CFile::begin);
-                return reader.Read(buffer, size);
-            });
+        auto reader = std::make_unique<CFile>(path, CFile::modeRead | CFile::shareDenyNone);
+        const CFile& unheld = *reader;
+        return ReadSlot(slot, unheld, std::move(reader), how);
     } catch (const CFileException& e) {
         m_notes.push_back(e.GetErrorMessage());
     }
+    return {};
 }
 
-void StudioDocument::ReadRecords(Slot& slot, std::uint32_t count,
-                                 const std::function<unsigned(std::uint32_t, std::uint8_t*)>& read) {
-    // Matched as the editors' lists match: live, and the title as a field holds it.
-    const std::string name = CutToRecordText(m_title);
+std::optional<RecordLoader::Job> StudioDocument::ReadSlot(Slot& slot, const CFile& file,
+                                                          std::unique_ptr<CFile> unheld, Reading how) {
     const unsigned size = RecordSizeOf(slot.kind);
-    unsigned damaged = 0;
-    for (std::uint32_t n = 0; n < count; ++n) {
-        StoredRecord bytes(size, 0);
-        if (read(n, bytes.data()) != size) break;
-        if (!IsLiveRecord(bytes.data()) || RecordPicture(bytes) != name) continue;
-        // Left in the file untouched: the editors cannot use it either.
-        if (slot.kind == HotspotKind::poly && RecordPoints(bytes).empty()) {
-            ++damaged;
-            continue;
+    FoundRecords found;
+    try {
+        const auto count =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(file.GetLength() / size, UINT32_MAX));
+        if (how == Reading::inBackground ||
+            (how == Reading::ifLarge && std::uint64_t{count} * size > kReadAtOnceBytes)) {
+            slot.loading = true;
+            slot.toLoad = count;
+            return RecordLoader::Job{slot.kind, &file, std::move(unheld), count};
         }
+        RecordBlockReader reader(file, size);
+        FindPictureRecords(reader, slot.kind, CutToRecordText(m_title), 0, count, found);
+    } catch (const CFileException& e) {
+        Keep(slot, std::move(found));
+        m_notes.push_back(e.GetErrorMessage());
+        return {};
+    }
+    Keep(slot, std::move(found));
+    NoteDamaged(slot);
+    return {};
+}
+
+void StudioDocument::Keep(Slot& slot, FoundRecords found) {
+    slot.damaged += found.damaged;
+    for (auto& [n, bytes] : found.records) {
         slot.onDisk[n] = bytes;
         m_hotspots.push_back({m_nextId++, slot.kind, n, std::move(bytes)});
     }
-    if (damaged > 0)
-        m_notes.push_back(std::to_string(damaged) +
-                          " polygon record(s) of this picture have an unusable point "
-                          "count and are left as they are.");
+}
+
+void StudioDocument::NoteDamaged(const Slot& slot) {
+    if (slot.damaged > 0)
+        m_notes.push_back(std::to_string(slot.damaged) +
+                          " polygon record(s) of this picture have an unusable point count and are left as "
+                          "they are.");
+}
+
+// A file not read to its end may hold records of the picture that are not
+// shown: its kind stays read-only, so no save marks or fills a record
+// beside them unseen.
+void StudioDocument::LoadEnded(Slot& slot, const std::string& why) {
+    slot.loading = false;
+    NoteDamaged(slot);
+    if (why.empty()) return;
+    slot.readOnly = true;
+    const char* shown = slot.kind == HotspotKind::rect ? "rectangles" : "polygons";
+    m_notes.push_back(why + " " + RecordFileName(slot.kind) + " was read up to record " +
+                      std::to_string(slot.loaded) + " of " + std::to_string(slot.toLoad) + ": the " + shown +
+                      " shown are those read, read-only, and no save writes into the file. Open the picture "
+                      "again to change them.");
+}
+
+bool StudioDocument::IsLoading(HotspotKind kind) const { return SlotOf(kind).loading; }
+
+bool StudioDocument::IsLoading() const {
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.loading; });
+}
+
+std::uint64_t StudioDocument::RecordsLoaded() const {
+    std::uint64_t loaded = 0;
+    for (const Slot& slot : m_slots) loaded += slot.loaded;
+    return loaded;
+}
+
+std::uint64_t StudioDocument::RecordsToLoad() const {
+    std::uint64_t total = 0;
+    for (const Slot& slot : m_slots) total += slot.toLoad;
+    return total;
+}
+
+void StudioDocument::CancelLoading() {
+    if (!IsLoading()) return;
+    // Stopped and waited for; what it read but had not handed over is
+    // dropped, so the note counts what is shown.
+    m_loader.reset();
+    for (Slot& slot : m_slots)
+        if (slot.loading) LoadEnded(slot, "The reading was cancelled.");
+    if (onLoaded) onLoaded();
+}
+
+void StudioDocument::HoldLoadingAt(std::optional<std::uint32_t> record) {
+    m_holdAt = record;
+    if (m_loader) m_loader->HoldAt(record);
 }
 
 bool StudioDocument::IsReadOnly(HotspotKind kind) const { return SlotOf(kind).readOnly; }
@@ -182,22 +267,21 @@ void StudioDocument::ReplaceBytes(int id, const StoredRecord& bytes) {
 
 bool StudioDocument::Editable(int id) const {
     const StudioHotspot* h = Find(id);
-    return h && !IsReadOnly(h->kind);
+    return h && IsChangeable(h->kind);
 }
 
 bool StudioDocument::PushReplace(int id, StoredRecord bytes, const char* what) {
     const StudioHotspot* h = Find(id);
-    if (!h || IsReadOnly(h->kind) || bytes == h->bytes) return false;
+    if (!h || !IsChangeable(h->kind) || bytes == h->bytes) return false;
     m_undo.push(new ReplaceRecordCommand(*this, id, h->bytes, std::move(bytes), QString::fromUtf8(what)));
     return true;
 }
 
 int StudioDocument::AddRectangle(const CRect& rect, const std::string& link) {
-    if (IsReadOnly(HotspotKind::rect) || m_title.empty() || HasNoInside(rect)) return 0;
+    if (!IsChangeable(HotspotKind::rect) || m_title.empty() || HasNoInside(rect)) return 0;
     StudioHotspot h = MakeHotspot(HotspotKind::rect);
     // Ordered, so that the editors' hit test finds it.
-    SetRecordRect(h.bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-                            std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)});
+    SetRecordRect(h.bytes, rect.NormalizeRect());
     SetRecordLink(h.bytes, link);
     const int id = h.id;
     m_undo.push(new InsertHotspotCommand(*this, m_hotspots.size(), std::move(h), "Add rectangle"));
@@ -205,7 +289,7 @@ int StudioDocument::AddRectangle(const CRect& rect, const std::string& link) {
 }
 
 int StudioDocument::AddPolygon(const std::vector<CPoint>& points, const std::string& link) {
-    if (IsReadOnly(HotspotKind::poly) || m_title.empty() || points.size() < kPolygonMinPoints ||
+    if (!IsChangeable(HotspotKind::poly) || m_title.empty() || points.size() < kPolygonMinPoints ||
         points.size() > kPolygonMaxPoints)
         return 0;
     StudioHotspot h = MakeHotspot(HotspotKind::poly);
@@ -227,8 +311,7 @@ bool StudioDocument::SetRect(int id, const CRect& rect) {
     const StudioHotspot* h = Find(id);
     if (!h || h->kind != HotspotKind::rect || HasNoInside(rect)) return false;
     StoredRecord bytes = h->bytes;
-    SetRecordRect(bytes, {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom),
-                          std::max(rect.left, rect.right), std::max(rect.top, rect.bottom)});
+    SetRecordRect(bytes, rect.NormalizeRect());
     return PushReplace(id, std::move(bytes), "Resize");
 }
 
@@ -285,10 +368,14 @@ int StudioDocument::ImportAreas(const std::vector<ImportedArea>& areas, std::vec
     if (m_title.empty()) return 0;
     auto macro = std::make_unique<QUndoCommand>("Import image map");
     std::size_t index = m_hotspots.size();
-    int added = 0, refused = 0;
+    int added = 0, refused = 0, unread = 0;
     for (const ImportedArea& area : areas) {
         if (IsReadOnly(area.kind)) {
             ++refused;
+            continue;
+        }
+        if (IsLoading(area.kind)) {
+            ++unread;
             continue;
         }
         StudioHotspot h = MakeHotspot(area.kind);
@@ -305,6 +392,10 @@ int StudioDocument::ImportAreas(const std::vector<ImportedArea>& areas, std::vec
     if (refused > 0 && notes)
         notes->push_back(std::to_string(refused) +
                          " area(s) left out: their file is in use by another program.");
+    if (unread > 0 && notes)
+        notes->push_back(
+            std::to_string(unread) +
+            " area(s) left out: their file is still being read; import the map again when it is done.");
     if (added > 0) m_undo.push(macro.release());
     return added;
 }
@@ -318,8 +409,9 @@ struct SaveRefused {
 
 bool StudioDocument::Save(std::string* error) {
     try {
+        // A kind still being read cannot have changed.
         for (Slot& slot : m_slots)
-            if (!slot.readOnly) SaveSlot(slot);
+            if (!slot.readOnly && !slot.loading) SaveSlot(slot);
     } catch (const CFileException& e) {
         if (error) *error = e.GetErrorMessage();
         return false;

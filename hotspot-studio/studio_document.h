@@ -4,6 +4,7 @@
 // editors save: changed records rewritten in place, new ones into the first
 // free record or at the end, removed ones with the deletion mark. Records
 // of other pictures are never read into the document and never written.
+#include <QObject>
 #include <QUndoStack>
 #include <array>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "hotspot_records.h"
 #include "html_map_import.h"
 #include "platform/gdi/geometry.h"
+#include "record_loader.h"
 #include "suite/hotspots/record_file.h"
 
 struct StudioHotspot {
@@ -40,6 +42,10 @@ struct StudioHotspot {
     std::optional<StoredRecord> MovedBytes(int dx, int dy) const;
 };
 
+// A file this small is read in the open itself: a few blocks, over before
+// a progress bar could show.
+constexpr std::uint64_t kReadAtOnceBytes = std::uint64_t{1} << 20;
+
 class StudioDocument {
    public:
     StudioDocument();
@@ -51,8 +57,30 @@ class StudioDocument {
     // A file an editor holds is read without a hold and stays read-only; a
     // missing one is created by the first save that needs it.
     void Open(const std::filesystem::path& picture);
-    // Lets both files go; the document is empty.
+    // As Open, but a file larger than kReadAtOnceBytes, and the one after
+    // it, is read on a thread of its own, so that the window stays live. Its
+    // hotspots come in through this thread's event loop as they are read,
+    // after those already there; until its reading ends its kind cannot
+    // change and a save passes it by.
+    void OpenInBackground(const std::filesystem::path& picture);
+    // Lets both files go; the document is empty. A reading still running
+    // is stopped first.
     void Close();
+
+    // Whether the kind's file, or either, is still being read.
+    bool IsLoading(HotspotKind kind) const;
+    bool IsLoading() const;
+    // Records read and records to read of the files read in the background.
+    std::uint64_t RecordsLoaded() const;
+    std::uint64_t RecordsToLoad() const;
+    // Stops the reading: the hotspots read so far stay, read-only, with a
+    // note, so that no save writes into a file not read to its end.
+    void CancelLoading();
+    // After hotspots came in and when a reading ended.
+    std::function<void()> onLoaded;
+    // Test seam: a reading in the background waits before the block that
+    // holds this record until it is moved or taken away.
+    void HoldLoadingAt(std::optional<std::uint32_t> record);
 
     const std::string& Title() const { return m_title; }
     const std::filesystem::path& Folder() const { return m_folder; }
@@ -64,6 +92,8 @@ class StudioDocument {
     // kept beside a file), once.
     std::vector<std::string> TakeSaveNotes() { return std::exchange(m_saveNotes, {}); }
     bool IsReadOnly(HotspotKind kind) const;
+    // Neither read-only nor still being read.
+    bool IsChangeable(HotspotKind kind) const { return !IsReadOnly(kind) && !IsLoading(kind); }
     bool IsModified() const { return !m_undo.isClean(); }
     QUndoStack& UndoStack() { return m_undo; }
 
@@ -109,15 +139,25 @@ class StudioDocument {
         HotspotKind kind;
         std::unique_ptr<HotspotRecordFile> file;
         bool readOnly = false;
+        // Being read in the background: records [0, loaded) of toLoad are in.
+        bool loading = false;
+        std::uint32_t loaded = 0;
+        std::uint32_t toLoad = 0;
+        unsigned damaged = 0;
         // This picture's records as the file holds them now.
         std::map<std::uint32_t, StoredRecord> onDisk;
     };
     Slot& SlotOf(HotspotKind kind) { return m_slots[kind == HotspotKind::rect ? 0 : 1]; }
     const Slot& SlotOf(HotspotKind kind) const { return m_slots[kind == HotspotKind::rect ? 0 : 1]; }
-    void OpenSlot(Slot& slot);
-    // read(n, buffer) gives the bytes read of record n.
-    void ReadRecords(Slot& slot, std::uint32_t count,
-                     const std::function<unsigned(std::uint32_t, std::uint8_t*)>& read);
+    enum class Reading { now, ifLarge, inBackground };
+    void OpenAll(const std::filesystem::path& picture, bool background);
+    // A job for the loader when the file is to be read in the background.
+    std::optional<RecordLoader::Job> OpenSlot(Slot& slot, Reading how);
+    std::optional<RecordLoader::Job> ReadSlot(Slot& slot, const CFile& file, std::unique_ptr<CFile> unheld,
+                                              Reading how);
+    void Keep(Slot& slot, FoundRecords found);
+    void NoteDamaged(const Slot& slot);
+    void LoadEnded(Slot& slot, const std::string& why);
     void SaveSlot(Slot& slot);
     void RenewOrRefuse(HotspotRecordFile& file);
     StudioHotspot* FindMutable(int id);
@@ -132,4 +172,8 @@ class StudioDocument {
     std::array<Slot, 2> m_slots{Slot(HotspotKind::rect), Slot(HotspotKind::poly)};
     int m_nextId = 1;
     QUndoStack m_undo;
+    // Where the loader's events are delivered, on the document's thread.
+    QObject m_events;
+    std::optional<std::uint32_t> m_holdAt;
+    std::unique_ptr<RecordLoader> m_loader;
 };

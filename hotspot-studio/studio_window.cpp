@@ -7,11 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QScreen>
@@ -20,6 +24,7 @@
 
 #include "hotspot-export/export_output.h"
 #include "html_map_import.h"
+#include "message_box.h"
 #include "platform/core/file.h"
 #include "picture_loader.h"
 #include "studio_export.h"
@@ -29,23 +34,37 @@ namespace {
 // Far beyond any web page with an image map.
 constexpr std::uint64_t kMostPageBytes = std::uint64_t{64} << 20;
 
+const char kCaption[] = "hotspot-studio";
+
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Qt's own save dialog, so that a name typed without an extension takes the
+// chosen filter's before the dialog asks about replacing a file.
+QString ChooseExportFile(QWidget* owner, const QString& folder, QString* filter) {
+    QFileDialog dialog(owner, "Export Hotspots", folder, "HTML (*.html);;JSON (*.json);;SVG (*.svg)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto suffixOf = [](const QString& nameFilter) {
+        return nameFilter.section("(*.", 1).section(')', 0, 0);
+    };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    *filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
+}
+
+QIcon StudioIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QString(":/icons/%1x%1/apps/hotspot-studio.png").arg(size), QSize(size, size));
+    return icon;
+}
 }  // namespace
 
 StudioWindow::StudioWindow() {
-    askToSave = [this] {
-        const auto button =
-            QMessageBox::question(this, "hotspot-studio", "Save the changes to the hotspots?",
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-        return button == QMessageBox::Save      ? Answer::save
-               : button == QMessageBox::Discard ? Answer::discard
-                                                : Answer::cancel;
-    };
-    tell = [this](const QString& text) { QMessageBox::information(this, "hotspot-studio", text); };
-    confirm = [this](const QString& question) {
-        return QMessageBox::question(this, "hotspot-studio", question, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
+    SetUpQuestions();
+    setWindowIcon(StudioIcon());
     m_doc.askToRenew = [this](const std::string& question) { return confirm(FromUtf8(question)); };
 
     m_canvas = new CanvasView(m_doc, this);
@@ -83,6 +102,28 @@ StudioWindow::StudioWindow() {
     m_testLink = new QLabel;
     statusBar()->addWidget(m_testLink, 1);
     statusBar()->addPermanentWidget(m_coordinates);
+    m_loadProgress = new QProgressBar;
+    m_loadProgress->setRange(0, 1000);
+    m_loadProgress->setFormat("Reading the hotspot files: %p%");
+    m_loadProgress->setToolTip(
+        "Hotspots of a file still being read show as they come and cannot be changed yet");
+    m_cancelLoad = new QPushButton("Cancel");
+    m_cancelLoad->setToolTip("Stop reading: the hotspots read so far stay, read-only");
+    for (QWidget* w : {static_cast<QWidget*>(m_loadProgress), static_cast<QWidget*>(m_cancelLoad)}) {
+        statusBar()->addPermanentWidget(w);
+        w->hide();
+    }
+    connect(m_cancelLoad, &QPushButton::clicked, this, [this] { m_doc.CancelLoading(); });
+    // A short reading ends before any bar would show.
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setSingleShot(true);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] {
+        if (!m_doc.IsLoading()) return;
+        ShowLoadProgress();
+        m_loadProgress->show();
+        m_cancelLoad->show();
+    });
+    m_doc.onLoaded = [this] { LoadCameIn(); };
 
     BuildActions();
     BuildMenus();
@@ -93,7 +134,10 @@ StudioWindow::StudioWindow() {
     });
     connect(&m_doc.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (!m_filling && item) m_canvas->Select(item->data(0, Qt::UserRole).toInt());
+        if (m_filling || !item) return;
+        const int id = item->data(0, Qt::UserRole).toInt();
+        m_canvas->Select(id);
+        m_canvas->BringIntoView(id);
     });
     m_canvas->onSelected = [this](int id) { ShowSelection(id); };
     m_canvas->onPointer = [this](std::optional<CPoint> p) { ShowPointer(p); };
@@ -103,6 +147,7 @@ StudioWindow::StudioWindow() {
     };
     connect(m_link, &QLineEdit::textEdited, this, [this] { ShowLinkBytes(); });
     connect(m_link, &QLineEdit::editingFinished, this, [this] { CommitLink(); });
+    HandKeysBackFromLink();
     // Roomy where the screen allows, never larger than it: on a small
     // screen a fixed size would put the status bar and the docks out of reach.
     const QSize room = screen()->availableGeometry().size() * 0.9;
@@ -110,9 +155,46 @@ StudioWindow::StudioWindow() {
     UpdateTitle();
 }
 
+void StudioWindow::SetUpQuestions() {
+    askToSave = [this] {
+        const Answer answers[] = {Answer::save, Answer::discard, Answer::cancel};
+        return answers[AskInBox(this, QMessageBox::Question, kCaption, "Save the changes to the hotspots?",
+                                {{"&Save", QMessageBox::AcceptRole},
+                                 {"&Discard", QMessageBox::DestructiveRole},
+                                 {"&Cancel", QMessageBox::RejectRole}},
+                                0, 2)];
+    };
+    tell = [this](const QString& text) {
+        AskInBox(this, QMessageBox::Information, kCaption, text, {{"OK", QMessageBox::AcceptRole}}, 0, 0);
+    };
+    confirm = [this](const QString& question) {
+        return AskInBox(this, QMessageBox::Question, kCaption, question,
+                        {{"&Yes", QMessageBox::YesRole}, {"&No", QMessageBox::NoRole}}, 0, 1) == 0;
+    };
+}
+
+// Enter keeps the text and Esc takes it back; either way the keys go back
+// to the canvas, where the tool letters and Delete act.
+void StudioWindow::HandKeysBackFromLink() {
+    connect(m_link, &QLineEdit::returnPressed, this, [this] {
+        CommitLink();
+        m_canvas->setFocus();
+    });
+    auto* revert = new QAction(m_link);
+    revert->setShortcut(Qt::Key_Escape);
+    revert->setShortcutContext(Qt::WidgetShortcut);
+    m_link->addAction(revert);
+    connect(revert, &QAction::triggered, this, [this] {
+        ShowSelection(m_canvas->Selected());
+        m_canvas->setFocus();
+    });
+}
+
 StudioWindow::~StudioWindow() {
     // The history is cleared as the document goes; the widgets need not follow it.
     m_doc.UndoStack().disconnect(this);
+    // Nor the link field, which the closing window takes the focus from.
+    m_link->disconnect(this);
     // The view paints from the document: it goes first.
     delete m_canvas;
     m_canvas = nullptr;
@@ -221,6 +303,10 @@ void StudioWindow::BuildMenus() {
     bar->addSeparator();
     bar->addAction(Action("undo"));
     bar->addAction(Action("redo"));
+    // Toolbar buttons take no focus; a press on one ends a link edit as a
+    // click elsewhere does, before the button acts.
+    for (QAction* a : bar->actions())
+        if (QWidget* button = bar->widgetForAction(a)) button->installEventFilter(this);
     QMenu* view = menuBar()->addMenu("&View");
     for (const char* name : {"zoomin", "zoomout", "actual", "fit"}) view->addAction(Action(name));
     view->addSeparator();
@@ -236,16 +322,50 @@ bool StudioWindow::OpenPicture(const QString& path) {
         return false;
     }
     m_picturePath = path;
-    m_doc.Open(std::filesystem::absolute(path.toStdString()));
+    m_progressTimer->stop();
+    m_loadProgress->hide();
+    m_cancelLoad->hide();
+    m_notesTold = 0;
+    m_doc.OpenInBackground(std::filesystem::absolute(path.toStdString()));
     m_canvas->SetPicture(picture);
     m_canvas->ZoomToFit();
     RefreshList();
     ShowSelection(0);
     UpdateTitle();
-    QStringList notes;
-    for (const std::string& note : m_doc.Notes()) notes << FromUtf8(note);
-    if (!notes.isEmpty()) tell(notes.join("\n"));
+    if (m_doc.IsLoading()) m_progressTimer->start(progressDelay);
+    TellNewNotes();
     return true;
+}
+
+void StudioWindow::TellNewNotes() {
+    QStringList notes;
+    for (std::size_t i = m_notesTold; i < m_doc.Notes().size(); ++i) notes << FromUtf8(m_doc.Notes()[i]);
+    // Counted first: the box's own event loop may bring the end of a reading.
+    m_notesTold = m_doc.Notes().size();
+    if (!notes.isEmpty()) tell(notes.join("\n"));
+}
+
+void StudioWindow::LoadCameIn() {
+    m_canvas->HotspotsCameIn();
+    const std::vector<StudioHotspot>& hotspots = m_doc.Hotspots();
+    // The list follows the document row for row; a reading only appends.
+    m_filling = true;
+    for (auto i = std::size_t(m_list->topLevelItemCount()); i < hotspots.size(); ++i) AddListRow(hotspots[i]);
+    m_filling = false;
+    ShowLoadProgress();
+    if (m_doc.IsLoading()) return;
+    m_progressTimer->stop();
+    m_loadProgress->hide();
+    m_cancelLoad->hide();
+    UpdateTitle();
+    ShowSelection(m_canvas->Selected());
+    TellNewNotes();
+}
+
+void StudioWindow::ShowLoadProgress() {
+    // In thousandths: a bar counts in int, a file's records need not fit one.
+    const std::uint64_t total = m_doc.RecordsToLoad();
+    m_loadProgress->setValue(total ? static_cast<int>(m_doc.RecordsLoaded() * 1000 / total) : 0);
 }
 
 void StudioWindow::RefreshList() {
@@ -253,24 +373,29 @@ void StudioWindow::RefreshList() {
     m_list->clear();
     QTreeWidgetItem* current = nullptr;
     for (const StudioHotspot& h : m_doc.Hotspots()) {
-        auto* item = new QTreeWidgetItem(
-            m_list,
-            {FromUtf8(m_doc.Title()), FromUtf8(h.Link()),
-             h.kind == HotspotKind::rect ? "rectangle" : QString("polygon, %1 points").arg(h.Points().size()),
-             h.record ? QString::number(*h.record) : QString("new")});
-        item->setData(0, Qt::UserRole, h.id);
-        if (h.id == m_canvas->Selected()) current = item;
+        AddListRow(h);
+        if (h.id == m_canvas->Selected()) current = m_list->topLevelItem(m_list->topLevelItemCount() - 1);
     }
     if (current) m_list->setCurrentItem(current);
     m_filling = false;
     if (!m_link->hasFocus()) ShowSelection(m_canvas->Selected());
 }
 
+void StudioWindow::AddListRow(const StudioHotspot& h) {
+    auto* item = new QTreeWidgetItem(
+        m_list,
+        {FromUtf8(m_doc.Title()), FromUtf8(h.Link()),
+         h.kind == HotspotKind::rect ? "rectangle" : QString("polygon, %1 points").arg(h.Points().size()),
+         h.record ? QString::number(*h.record) : QString("new")});
+    item->setData(0, Qt::UserRole, h.id);
+}
+
 void StudioWindow::ShowSelection(int id) {
     const StudioHotspot* h = m_doc.Find(id);
-    m_link->setEnabled(h && !m_doc.IsReadOnly(h->kind));
+    m_link->setEnabled(h && m_doc.IsChangeable(h->kind));
     m_link->setText(h ? FromUtf8(h->Link()) : QString());
     ShowLinkBytes();
+    UpdateActions();
     for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_list->topLevelItem(i);
         if (item->data(0, Qt::UserRole).toInt() == id && m_list->currentItem() != item) {
@@ -391,10 +516,13 @@ bool StudioWindow::ImportMapFrom(const QString& path) {
 }
 
 void StudioWindow::Export() {
+    // Half a file's hotspots would leave the others out of the page unsaid.
+    if (m_doc.IsLoading()) {
+        tell("The hotspot files are still being read; export when the reading is done.");
+        return;
+    }
     QString filter;
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Export Hotspots", QFileInfo(m_picturePath).path(),
-                                     "HTML (*.html);;JSON (*.json);;SVG (*.svg)", &filter);
+    const QString path = ChooseExportFile(this, QFileInfo(m_picturePath).path(), &filter);
     if (path.isEmpty()) return;
     const ExportFormat format = path.endsWith(".json") || filter.startsWith("JSON") ? ExportFormat::json
                                 : path.endsWith(".svg") || filter.startsWith("SVG") ? ExportFormat::svg
@@ -407,7 +535,8 @@ bool StudioWindow::ExportTo(const QString& path, ExportFormat format) {
     // waited on, and it is replaced only by a whole export, so a failed one
     // leaves the last export as it was.
     ExportOutput out;
-    if (out.OpenFile(path.toStdString()) && ExportPictureHotspots(m_doc, format, out) && out.Finish())
+    if (out.OpenFile(path.toStdString()) &&
+        ExportPictureHotspots(m_doc, format, out, m_canvas->Picture().size()) && out.Finish())
         return true;
     tell(out.Reason().empty() ? path + ": the hotspots could not be written out."
                               : FromUtf8(out.Failure().GetErrorMessage()));
@@ -429,4 +558,20 @@ void StudioWindow::UpdateTitle() {
         title += rects ? " (rectangles read-only)" : " (polygons read-only)";
     setWindowTitle(title);
     setWindowModified(m_doc.IsModified());
+    UpdateActions();
+}
+
+void StudioWindow::UpdateActions() {
+    const bool picture = !m_doc.Title().empty();
+    Action("save")->setEnabled(picture && m_doc.IsModified());
+    Action("export")->setEnabled(picture);
+    Action("import")->setEnabled(picture);
+    // The link field follows the selection and whether its file may change.
+    Action("delete")->setEnabled(m_link->isEnabled());
+    Action("editlink")->setEnabled(m_link->isEnabled());
+}
+
+bool StudioWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && m_link->hasFocus()) m_canvas->setFocus();
+    return QMainWindow::eventFilter(watched, e);
 }

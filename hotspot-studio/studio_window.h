@@ -2,6 +2,7 @@
 // The main window: the canvas, the list of hotspots with their link text
 // editor, the history, menus, toolbar and status bar.
 #include <QMainWindow>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,9 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QUndoView;
 
@@ -33,6 +37,9 @@ class StudioWindow : public QMainWindow {
     QLabel& LinkBytes() { return *m_linkBytes; }
     QUndoView& History() { return *m_history; }
     QAction* Action(const QString& name) const;
+    // In the status bar while a large file is read: how far, and Cancel.
+    QProgressBar& LoadProgress() { return *m_loadProgress; }
+    QPushButton& CancelLoad() { return *m_cancelLoad; }
 
     // Test seams: what the user answers to "save changes?" and what they are told.
     enum class Answer { save, discard, cancel };
@@ -40,14 +47,25 @@ class StudioWindow : public QMainWindow {
     std::function<void(const QString& text)> tell;
     // A yes-or-no question; true for yes.
     std::function<bool(const QString& question)> confirm;
+    // Test seam: how long a reading runs before its progress shows.
+    std::chrono::milliseconds progressDelay{500};
 
    protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
    private:
+    // The message boxes behind askToSave, tell and confirm.
+    void SetUpQuestions();
+    void HandKeysBackFromLink();
     void BuildActions();
     void BuildMenus();
     void RefreshList();
+    void AddListRow(const StudioHotspot& h);
+    // Hotspots came in from a reading, or it ended.
+    void LoadCameIn();
+    void ShowLoadProgress();
+    void TellNewNotes();
     void ShowSelection(int id);
     void ShowLinkBytes();
     void CommitLink();
@@ -59,6 +77,8 @@ class StudioWindow : public QMainWindow {
     void Export();
     void ShowPointer(std::optional<CPoint> pixel);
     void UpdateTitle();
+    // Enabled only with something to act on.
+    void UpdateActions();
     QAction* Add(const QString& name, const QString& text, const QList<QKeySequence>& keys,
                  const QString& tip);
 
@@ -71,6 +91,11 @@ class StudioWindow : public QMainWindow {
     QUndoView* m_history = nullptr;
     QLabel* m_coordinates = nullptr;
     QLabel* m_testLink = nullptr;
+    QProgressBar* m_loadProgress = nullptr;
+    QPushButton* m_cancelLoad = nullptr;
+    QTimer* m_progressTimer = nullptr;
+    // The document's notes told so far.
+    std::size_t m_notesTold = 0;
     std::map<QString, QAction*> m_actions;
     bool m_filling = false;
     // The save question is up.

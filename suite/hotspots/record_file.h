@@ -55,6 +55,9 @@ class HotspotRecordFile {
     // the old file is still held, when the new one cannot be held none is.
     void RenewAtItsPath();
 
+    // For reading its records a block at a time (RecordBlockReader).
+    const CFile& File() const { return m_file; }
+
     std::uint32_t RecordCount() const;
     // The bytes after the last whole record: a torn record, if not zero.
     unsigned TrailingBytes() const { return static_cast<unsigned>(m_file.GetLength() % m_recordSize); }

@@ -83,7 +83,7 @@ std::vector<std::string> Grouped(const std::string& pictures) {
 }
 
 PictureIndex Index(CountingSource& source) {
-    return IndexPictures(source, RectRecordFormat(), std::nullopt,
+    return IndexPictures(source, RecordKindOf(HotspotKind::rect), std::nullopt,
                          [](const std::string& line) { ADD_FAILURE() << "unexpected warning " << line; });
 }
 
@@ -107,7 +107,7 @@ TEST(GroupHotspotsTest, EveryLayoutComesOutGroupedWithinWhatMayBeHeld) {
             EXPECT_EQ(source.reads, layout.pictures.size()) << "the first read reads each record once";
             RecordingWriter writer(source);
             const GroupingCost cost =
-                WriteGroupedHotspots(source, RectRecordFormat(), index, writer, maxHeld);
+                WriteGroupedHotspots(source, RecordKindOf(HotspotKind::rect), index, writer, maxHeld);
             std::vector<std::string> got;
             for (const Event& e : writer.events) got.push_back(e.what);
             EXPECT_EQ(got, Grouped(layout.pictures));
@@ -121,7 +121,7 @@ TEST(GroupHotspotsTest, PicturesThatLieTogetherAreReadJustOnceMore) {
     CountingSource source(pictures);
     const PictureIndex index = Index(source);
     RecordingWriter writer(source);
-    const GroupingCost cost = WriteGroupedHotspots(source, RectRecordFormat(), index, writer, 0);
+    const GroupingCost cost = WriteGroupedHotspots(source, RecordKindOf(HotspotKind::rect), index, writer, 0);
     EXPECT_EQ(source.reads, 2 * pictures.size());
     EXPECT_EQ(cost.mostHeld, 0u);
 }
@@ -131,7 +131,8 @@ TEST(GroupHotspotsTest, InterleavedPicturesThatFitAreReadOnceMoreHoldingOnlyTheL
     CountingSource source(pictures);
     const PictureIndex index = Index(source);
     RecordingWriter writer(source);
-    const GroupingCost cost = WriteGroupedHotspots(source, RectRecordFormat(), index, writer, 10);
+    const GroupingCost cost =
+        WriteGroupedHotspots(source, RecordKindOf(HotspotKind::rect), index, writer, 10);
     EXPECT_EQ(cost.passes, 1u);
     EXPECT_EQ(cost.mostHeld, 10u) << "B and C are held, A is written as it comes";
     EXPECT_EQ(source.reads, 2 * pictures.size());
@@ -144,7 +145,7 @@ TEST(GroupHotspotsTest, TheFirstPictureOfAReadIsWrittenAsEachRecordIsRead) {
     const PictureIndex index = Index(source);
     const std::uint64_t firstRead = source.reads;
     RecordingWriter writer(source);
-    WriteGroupedHotspots(source, RectRecordFormat(), index, writer, 0);
+    WriteGroupedHotspots(source, RecordKindOf(HotspotKind::rect), index, writer, 0);
     int checked = 0;
     for (const Event& e : writer.events)
         if (e.what.rfind("area ", 0) == 0 && pictures[std::stoul(e.what.substr(5))] == 'A') {
@@ -206,7 +207,7 @@ TEST(GroupHotspotsTest, EveryFormatWritesEachHotspotBeforeTheNextRecordIsRead) {
         const PictureIndex index = Index(source);
         RecordingDevice out(source);
         const std::unique_ptr<HotspotWriter> writer = format.make(out);
-        WriteGroupedHotspots(source, RectRecordFormat(), index, *writer);
+        WriteGroupedHotspots(source, RecordKindOf(HotspotKind::rect), index, *writer);
         for (std::size_t n = 0; n < kRecords; ++n) {
             const QByteArray link = "link-" + QByteArray::number(qulonglong(n)) + "\"";
             const qsizetype at = out.bytes.indexOf(link);
