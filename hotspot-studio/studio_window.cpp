@@ -69,7 +69,21 @@ StudioWindow::StudioWindow() {
 
     m_canvas = new CanvasView(m_doc, this);
     setCentralWidget(m_canvas);
+    BuildDocks();
+    BuildStatusBar();
+    BuildActions();
+    BuildMenus();
+    Connect();
+    HandKeysBackFromLink();
+    // Roomy where the screen allows, never larger than it: on a small
+    // screen a fixed size would put the status bar and the docks out of reach.
+    const QSize room = screen()->availableGeometry().size() * 0.9;
+    resize(QSize(1100, 750).boundedTo(room));
+    UpdateTitle();
+}
 
+// The list of hotspots with the link field under it, and the history.
+void StudioWindow::BuildDocks() {
     auto* side = new QWidget;
     auto* layout = new QVBoxLayout(side);
     m_list = new QTreeWidget;
@@ -97,7 +111,10 @@ StudioWindow::StudioWindow() {
     historyDock->setObjectName("history");
     historyDock->setWidget(m_history);
     addDockWidget(Qt::RightDockWidgetArea, historyDock);
+}
 
+// The test mode's link, the pointer's pixel, and the loading's progress.
+void StudioWindow::BuildStatusBar() {
     m_coordinates = new QLabel;
     m_testLink = new QLabel;
     statusBar()->addWidget(m_testLink, 1);
@@ -123,11 +140,11 @@ StudioWindow::StudioWindow() {
         m_loadProgress->show();
         m_cancelLoad->show();
     });
+}
+
+// What the document, the list, the canvas and the link field tell each other.
+void StudioWindow::Connect() {
     m_doc.onLoaded = [this] { LoadCameIn(); };
-
-    BuildActions();
-    BuildMenus();
-
     connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, [this] {
         m_canvas->Refresh();
         RefreshList();
@@ -147,12 +164,6 @@ StudioWindow::StudioWindow() {
     };
     connect(m_link, &QLineEdit::textEdited, this, [this] { ShowLinkBytes(); });
     connect(m_link, &QLineEdit::editingFinished, this, [this] { CommitLink(); });
-    HandKeysBackFromLink();
-    // Roomy where the screen allows, never larger than it: on a small
-    // screen a fixed size would put the status bar and the docks out of reach.
-    const QSize room = screen()->availableGeometry().size() * 0.9;
-    resize(QSize(1100, 750).boundedTo(room));
-    UpdateTitle();
 }
 
 void StudioWindow::SetUpQuestions() {
@@ -228,7 +239,19 @@ void StudioWindow::BuildActions() {
             &QAction::triggered, this, [this] { Export(); });
     connect(Add("quit", "&Quit", {QKeySequence::Quit}, "Close the studio"), &QAction::triggered, this,
             [this] { Quit(); });
+    BuildEditActions();
+    BuildToolActions();
+    connect(Add("zoomin", "Zoom &In", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, "Zoom in"),
+            &QAction::triggered, this, [this] { m_canvas->ZoomIn(); });
+    connect(Add("zoomout", "Zoom &Out", {QKeySequence::ZoomOut}, "Zoom out"), &QAction::triggered, this,
+            [this] { m_canvas->ZoomOut(); });
+    connect(Add("actual", "&Actual Size", {QKeySequence("Ctrl+0")}, "One picture pixel to one screen pixel"),
+            &QAction::triggered, this, [this] { m_canvas->SetZoom(1); });
+    connect(Add("fit", "&Fit to Window", {QKeySequence("Ctrl+9")}, "The whole picture in the window"),
+            &QAction::triggered, this, [this] { m_canvas->ZoomToFit(); });
+}
 
+void StudioWindow::BuildEditActions() {
     QAction* undo = m_doc.UndoStack().createUndoAction(this, "&Undo");
     undo->setShortcuts(QKeySequence::Undo);
     undo->setToolTip("Take back the last change (Ctrl+Z)");
@@ -249,7 +272,10 @@ void StudioWindow::BuildActions() {
                 m_link->setFocus();
                 m_link->selectAll();
             });
+}
 
+// One tool at a time, each by its letter.
+void StudioWindow::BuildToolActions() {
     auto* tools = new QActionGroup(this);
     const struct {
         const char* name;
@@ -274,15 +300,6 @@ void StudioWindow::BuildActions() {
         connect(a, &QAction::triggered, this, [this, tool] { m_canvas->SetTool(tool); });
     }
     Action("select")->setChecked(true);
-
-    connect(Add("zoomin", "Zoom &In", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, "Zoom in"),
-            &QAction::triggered, this, [this] { m_canvas->ZoomIn(); });
-    connect(Add("zoomout", "Zoom &Out", {QKeySequence::ZoomOut}, "Zoom out"), &QAction::triggered, this,
-            [this] { m_canvas->ZoomOut(); });
-    connect(Add("actual", "&Actual Size", {QKeySequence("Ctrl+0")}, "One picture pixel to one screen pixel"),
-            &QAction::triggered, this, [this] { m_canvas->SetZoom(1); });
-    connect(Add("fit", "&Fit to Window", {QKeySequence("Ctrl+9")}, "The whole picture in the window"),
-            &QAction::triggered, this, [this] { m_canvas->ZoomToFit(); });
 }
 
 void StudioWindow::BuildMenus() {

@@ -58,7 +58,12 @@ class StudioWindow : public QMainWindow {
     // The message boxes behind askToSave, tell and confirm.
     void SetUpQuestions();
     void HandKeysBackFromLink();
+    void BuildDocks();
+    void BuildStatusBar();
     void BuildActions();
+    void BuildEditActions();
+    void BuildToolActions();
+    void Connect();
     void BuildMenus();
     void RefreshList();
     void AddListRow(const StudioHotspot& h);
