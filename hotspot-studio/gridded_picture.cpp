@@ -104,9 +104,6 @@ bool GriddedPicture::Draw(QPainter* painter, const QImage& picture, const QRectF
         painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform) ||
         !m_grid.FindLines(t, area, &m_lines))
         return false;
-    const GridLines& g = m_lines;
-    const QRect lines = QRect(QPoint(std::min(g.columns.front(), g.left), std::min(g.rows.front(), g.top)),
-                              QPoint(std::max(g.columns.back(), g.right), std::max(g.rows.back(), g.bottom)));
     // What the area covers is all a view shows of it: Qt starts its scaling
     // where the exposed part starts, and so does the probe.
     const QRect span = t.mapRect(area).toAlignedRect();
@@ -114,7 +111,20 @@ bool GriddedPicture::Draw(QPainter* painter, const QImage& picture, const QRectF
     if (!Indexes(t, picture, span, {static_cast<int>(std::floor(middle.x())), static_cast<int>(std::floor(middle.y()))}))
         return false;
 
-    // The frame: the picture's device pixels and any line just beside them.
+    const QRect frame = LayFrame(span);
+    painter->save();
+    painter->resetTransform();
+    PaintFrame(painter, picture, frame, span, qPremultiply(ink.rgba()), under.rgb() | kOpaque);
+    painter->restore();
+    return true;
+}
+
+// The frame: the picture's device pixels and any line just beside them; each
+// frame column's source, as runs, and the columns and rows of the lines.
+QRect GriddedPicture::LayFrame(const QRect& span) {
+    const GridLines& g = m_lines;
+    const QRect lines = QRect(QPoint(std::min(g.columns.front(), g.left), std::min(g.rows.front(), g.top)),
+                              QPoint(std::max(g.columns.back(), g.right), std::max(g.rows.back(), g.bottom)));
     const auto first = [](const std::vector<int>& v) {
         return static_cast<int>(std::find_if(v.begin(), v.end(), [](int i) { return i >= 0; }) - v.begin());
     };
@@ -125,7 +135,6 @@ bool GriddedPicture::Draw(QPainter* painter, const QImage& picture, const QRectF
                       QPoint(span.left() + last(m_sourceX), span.top() + last(m_sourceY)));
     const QRect frame = (shown | lines) & span;
 
-    // Each frame column's source, as runs, and the columns of the lines.
     m_runs.clear();
     for (int x = 0; x < frame.width(); ++x) {
         const int sx = m_sourceX[static_cast<std::size_t>(frame.left() + x - span.left())];
@@ -138,21 +147,22 @@ bool GriddedPicture::Draw(QPainter* painter, const QImage& picture, const QRectF
     m_lineY.assign(static_cast<std::size_t>(frame.height()), 0);
     for (int y : g.rows)
         if (y >= frame.top() && y <= frame.bottom()) m_lineY[static_cast<std::size_t>(y - frame.top())] = 1;
+    return frame;
+}
 
-    const QRgb inkPixel = qPremultiply(ink.rgba());
-    const QRgb underPixel = under.rgb() | kOpaque;
+// Made and put on the screen a band at a time, so that the copy reads what
+// was just written, still in the cache.
+void GriddedPicture::PaintFrame(QPainter* painter, const QImage& picture, const QRect& frame, const QRect& span,
+                                QRgb inkPixel, QRgb underPixel) {
+    const GridLines& g = m_lines;
     const int hLeft = std::max(g.left, frame.left()) - frame.left();
     const int hRight = std::min(g.right, frame.right()) - frame.left();
-    // Made and put on the screen a band at a time, so that the copy reads
-    // what was just written, still in the cache.
     const int band = std::min(kFrameBand, frame.height());
     Reuse(m_frame, {frame.width(), band});
     const std::size_t rowBytes = static_cast<std::size_t>(frame.width()) * sizeof(QRgb);
     m_row.resize(static_cast<std::size_t>(frame.width()));
     int madeFor = -2;
     bool madeWithColumns = false, madeAcross = false;
-    painter->save();
-    painter->resetTransform();
     for (int top = 0; top < frame.height(); top += band) {
         const int rows = std::min(band, frame.height() - top);
         uchar* bits = m_frame.bits();
@@ -192,6 +202,4 @@ bool GriddedPicture::Draw(QPainter* painter, const QImage& picture, const QRectF
         }
         painter->drawImage(QPoint(frame.left(), frame.top() + top), m_frame, QRect(0, 0, frame.width(), rows));
     }
-    painter->restore();
-    return true;
 }

@@ -26,6 +26,9 @@ class GriddedPicture {
 
    private:
     bool Indexes(const QTransform& t, const QImage& picture, const QRect& span, QPoint inside);
+    QRect LayFrame(const QRect& span);
+    void PaintFrame(QPainter* painter, const QImage& picture, const QRect& frame, const QRect& span, QRgb inkPixel,
+                    QRgb underPixel);
 
     PixelGrid m_grid;
     GridLines m_lines;
