@@ -288,60 +288,71 @@ void CanvasView::StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modi
     const CPoint corner = CornerOf(scenePos);
     m_dragStart = m_dragNow = corner;
     if (const StudioHotspot* h = m_doc.Find(m_selected)) {
-        if (h->kind == HotspotKind::poly) {
-            const std::vector<CPoint> points = h->Points();
-            for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-                if (!Near(scenePos, points[i])) continue;
-                m_vertex = i;
-                if (modifiers & Qt::ControlModifier) {
-                    m_doc.DeleteVertex(h->id, i);
-                    m_vertex = -1;
-                    return;
-                }
-                m_drag = Drag::vertex;
-                return;
-            }
-            // On an edge: a new vertex there, dragged at once.
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const CPoint a = points[i], b = points[(i + 1) % points.size()];
-                const QLineF edge(a.x, a.y, b.x, b.y);
-                const QPointF d = edge.p2() - edge.p1();
-                const double len2 = d.x() * d.x() + d.y() * d.y();
-                if (len2 == 0) continue;
-                const double t = std::clamp(QPointF::dotProduct(scenePos - edge.p1(), d) / len2, 0.0, 1.0);
-                const QPointF foot = edge.p1() + t * d;
-                if (QLineF(foot, scenePos).length() * Zoom() > kGrabDistance / 2) continue;
-                if (m_doc.InsertVertex(h->id, static_cast<int>(i) + 1, corner)) {
-                    m_vertex = static_cast<int>(i) + 1;
-                    m_drag = Drag::vertex;
-                }
-                return;
-            }
-        } else {
-            const CRect r = h->Bounds();
-            const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
-            const struct {
-                CPoint at;
-                std::array<bool, 4> edges;
-            } handles[] = {{{r.left, r.top}, {true, true, false, false}},
-                           {{mx, r.top}, {false, true, false, false}},
-                           {{r.right, r.top}, {false, true, true, false}},
-                           {{r.right, my}, {false, false, true, false}},
-                           {{r.right, r.bottom}, {false, false, true, true}},
-                           {{mx, r.bottom}, {false, false, false, true}},
-                           {{r.left, r.bottom}, {true, false, false, true}},
-                           {{r.left, my}, {true, false, false, false}}};
-            for (const auto& handle : handles) {
-                if (!Near(scenePos, handle.at)) continue;
-                m_edges = handle.edges;
-                m_drag = Drag::handle;
-                return;
-            }
-        }
+        const bool grabbed =
+            h->kind == HotspotKind::poly ? GrabPolygon(*h, scenePos, corner, modifiers) : GrabHandle(*h, scenePos);
+        if (grabbed) return;
     }
     const int hit = m_doc.HitTest(pixel);
     Select(hit);
     if (hit) m_drag = Drag::move;
+}
+
+// A vertex of the selected polygon (Ctrl deletes it), or a new one on an
+// edge, dragged at once; false when the press is near neither.
+bool CanvasView::GrabPolygon(const StudioHotspot& h, QPointF scenePos, CPoint corner,
+                             Qt::KeyboardModifiers modifiers) {
+    const std::vector<CPoint> points = h.Points();
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        if (!Near(scenePos, points[i])) continue;
+        m_vertex = i;
+        if (modifiers & Qt::ControlModifier) {
+            m_doc.DeleteVertex(h.id, i);
+            m_vertex = -1;
+            return true;
+        }
+        m_drag = Drag::vertex;
+        return true;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CPoint a = points[i], b = points[(i + 1) % points.size()];
+        const QLineF edge(a.x, a.y, b.x, b.y);
+        const QPointF d = edge.p2() - edge.p1();
+        const double len2 = d.x() * d.x() + d.y() * d.y();
+        if (len2 == 0) continue;
+        const double t = std::clamp(QPointF::dotProduct(scenePos - edge.p1(), d) / len2, 0.0, 1.0);
+        const QPointF foot = edge.p1() + t * d;
+        if (QLineF(foot, scenePos).length() * Zoom() > kGrabDistance / 2) continue;
+        if (m_doc.InsertVertex(h.id, static_cast<int>(i) + 1, corner)) {
+            m_vertex = static_cast<int>(i) + 1;
+            m_drag = Drag::vertex;
+        }
+        return true;
+    }
+    return false;
+}
+
+// One of the eight handles of the selected rectangle; false when none is near.
+bool CanvasView::GrabHandle(const StudioHotspot& h, QPointF scenePos) {
+    const CRect r = h.Bounds();
+    const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
+    const struct {
+        CPoint at;
+        std::array<bool, 4> edges;
+    } handles[] = {{{r.left, r.top}, {true, true, false, false}},
+                   {{mx, r.top}, {false, true, false, false}},
+                   {{r.right, r.top}, {false, true, true, false}},
+                   {{r.right, my}, {false, false, true, false}},
+                   {{r.right, r.bottom}, {false, false, true, true}},
+                   {{mx, r.bottom}, {false, false, false, true}},
+                   {{r.left, r.bottom}, {true, false, false, true}},
+                   {{r.left, my}, {true, false, false, false}}};
+    for (const auto& handle : handles) {
+        if (!Near(scenePos, handle.at)) continue;
+        m_edges = handle.edges;
+        m_drag = Drag::handle;
+        return true;
+    }
+    return false;
 }
 
 void CanvasView::UpdatePreview() {

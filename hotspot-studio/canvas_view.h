@@ -69,6 +69,9 @@ class CanvasView : public QGraphicsView {
    private:
     enum class Drag { none, move, handle, vertex, rubber, pan };
     void StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modifiers);
+    bool GrabPolygon(const StudioHotspot& h, QPointF scenePos, CPoint corner,
+                     Qt::KeyboardModifiers modifiers);
+    bool GrabHandle(const StudioHotspot& h, QPointF scenePos);
     void FinishGesture();
     void ClosePolygon();
     void UpdatePreview();
