@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hotspot-studio/hit_test.h"
+#include "hotspot-studio/hotspot_hits.h"
 #include "hotspot-studio/html_map_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

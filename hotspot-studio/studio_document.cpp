@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "hit_test.h"
+#include "hotspot_hits.h"
 #include "platform/core/file.h"
 #include "studio_commands.h"
 #include "suite/hotspots/file_notices.h"

@@ -1,4 +1,4 @@
-#include "hit_test.h"
+#include "hotspot_hits.h"
 
 #include "platform/gdi/region.h"
 
