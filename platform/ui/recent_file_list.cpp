@@ -16,9 +16,10 @@ constexpr const char* kSection = "Recent File List";
 constexpr const char* kOrganization = "multimedia-suite";
 
 // Constructing one reads the file: only after ProfileProblem found none.
-std::unique_ptr<QSettings> Profile() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganization,
-                                       QString::fromStdString(AfxGetAppName()));
+// Named by its path, so that QSettings reads that file alone, not also the
+// organisation's and the system's fallbacks, which nobody looked at.
+std::unique_ptr<QSettings> Profile(const std::string& path) {
+    return std::make_unique<QSettings>(QString::fromStdString(path), QSettings::IniFormat);
 }
 
 // What was given to QSettings::setPath, if anything.
@@ -66,7 +67,7 @@ void CRecentFileList::ReadList() {
         Report(*problem, "default settings are used and nothing is saved");
         return;
     }
-    auto profile = Profile();
+    auto profile = Profile(ProfilePath());
     profile->beginGroup(kSection);
     for (unsigned i = 1; i <= m_size; ++i) {
         QString entry = profile->value(QString("File%1").arg(i)).toString();
@@ -82,7 +83,7 @@ void CRecentFileList::WriteList() const {
         Report(*problem, "the settings are not saved");
         return;
     }
-    auto profile = Profile();
+    auto profile = Profile(ProfilePath());
     profile->remove(kSection);
     profile->beginGroup(kSection);
     for (unsigned i = 0; i < m_entries.size(); ++i)

@@ -98,3 +98,27 @@ TEST(ProfileDefaultPathTest, TheProfileCheckedIsTheFileQSettingsOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+// QSettings by organisation and program also reads the organisation's file
+// beside the program's folder; the programs read their own file alone, so a
+// FIFO there is never opened.
+TEST(ProfileFallbackTest, OnlyTheProgramsOwnProfileIsRead) {
+    TempFolder folder;
+    SetProfileFolder((folder.Path() / "profile").string());
+    const fs::path fallback = folder.Path() / "profile" / "multimedia-suite.ini";
+    fs::create_directories(fallback.parent_path());
+    ASSERT_EQ(::mkfifo(fallback.c_str(), 0600), 0) << std::strerror(errno);
+    FifoWatch watch({fallback});
+    CRecentFileList list(4);
+    list.ReadList();
+    list.Add((folder.Path() / "a.bmp").string());
+    list.WriteList();
+    EXPECT_EQ(watch.Opened(), 0) << "the organisation's file was opened";
+    CRecentFileList again(4);
+    again.ReadList();
+    EXPECT_EQ(again.Entries().size(), 1u) << "the program's own profile is written and read";
+}
+
+}  // namespace
