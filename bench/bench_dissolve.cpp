@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "bench/timed_pair.h"
 #include "programs/morvist/morvist_dlg.h"
 #include "programs/zephanel/zephanel_dlg.h"
 #include "suite/dib/dib.h"
@@ -48,13 +49,6 @@ void PlainCopy(Screens& s) {
     benchmark::ClobberMemory();
 }
 
-template <class Work>
-double Seconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Each iteration runs a step and a plain copy, in turn order alternating,
 // so that the ratio comes from pairs run under the same load; a busy
 // machine slows both alike.
@@ -67,15 +61,10 @@ void BM_DissolveStep(benchmark::State& state) {
     std::vector<double> ratios;
     for (auto _ : state) {
         stepFirst = !stepFirst;
-        double stepTime = 0;
-        double copyTime = 0;
-        if (stepFirst) {
-            stepTime = Seconds([&] { DissolveStep(s, dlg, step); });
-            copyTime = Seconds([&] { PlainCopy(s); });
-        } else {
-            copyTime = Seconds([&] { PlainCopy(s); });
-            stepTime = Seconds([&] { DissolveStep(s, dlg, step); });
-        }
+        const auto dissolve = [&] { DissolveStep(s, dlg, step); };
+        const PairSeconds t = TimePair(stepFirst, dissolve, [&] { PlainCopy(s); });
+        const double stepTime = t.ours;
+        const double copyTime = t.anchor;
         step = step % 7 + 1;
         copyTotal += copyTime;
         if (copyTime > 0) ratios.push_back(stepTime / copyTime);

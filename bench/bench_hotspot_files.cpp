@@ -13,11 +13,13 @@
 #include <stdexcept>
 
 #include "bench/scratch_folder.h"
+#include "bench/timed_pair.h"
 #include "hotspot-export/group_hotspots.h"
 #include "hotspot-export/picture_index.h"
 #include "hotspot-export/read_hotspots.h"
 #include "hotspot-studio/studio_document.h"
 #include "suite/hotspots/record_text.h"
+#include "tests/support/record_at_a_time.h"
 
 namespace {
 
@@ -74,13 +76,6 @@ const Input& TheInput() {
     return input;
 }
 
-template <class F>
-double Seconds(F f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The studio's reading as it was: the file held as the editors hold it,
 // every record read on its own, the picture's kept.
 std::size_t OldStudioRead(HotspotKind kind) {
@@ -110,24 +105,6 @@ std::size_t StudioRead(HotspotKind kind) {
     return doc.Hotspots().size();
 }
 
-// The export's source as it was: a read per record, every record.
-class RecordAtATime : public RecordSource {
-   public:
-    explicit RecordAtATime(unsigned size) : m_file(size) {}
-    std::string Open(const std::string& path) {
-        CFileException error;
-        return m_file.OpenForReading(path, &error) ? std::string() : error.GetErrorMessage();
-    }
-    std::uint32_t RecordCount() override { return m_file.RecordCount(); }
-    unsigned TrailingBytes() override { return m_file.TrailingBytes(); }
-    unsigned ReadRecord(std::uint32_t n, std::uint8_t* record, unsigned size) override {
-        return m_file.ReadRecord(n, record, size);
-    }
-
-   private:
-    HotspotRecordFile m_file;
-};
-
 // hotspot-export's work after its options: both reads, JSON to memory.
 template <class Source>
 qint64 Export(HotspotKind kind) {
@@ -152,13 +129,9 @@ void Pairs(benchmark::State& state, Ours ours, Old old) {
         oursFirst = !oursFirst;
         double o = 0, p = 0;
         try {
-            if (oursFirst) {
-                o = Seconds(ours);
-                p = Seconds(old);
-            } else {
-                p = Seconds(old);
-                o = Seconds(ours);
-            }
+            const PairSeconds t = TimePair(oursFirst, ours, old);
+            o = t.ours;
+            p = t.anchor;
         } catch (const std::exception& e) {
             return state.SkipWithError(e.what());
         }

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "bench/timed_pair.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/paint_watch.h"
 
 namespace {
 
@@ -73,16 +75,6 @@ const Input& TheInput() {
     return input;
 }
 
-// Seen before the paint is done; the loop that saw it finishes that paint.
-class PaintWatch : public QObject {
-   public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
 void WaitForPaint(QWidget* viewport) {
     PaintWatch watch;
     viewport->installEventFilter(&watch);
@@ -126,13 +118,6 @@ class Bare {
     QGraphicsView view;
 };
 
-template <class F>
-double Seconds(F f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void Report(benchmark::State& state, double ours, double bare) {
     state.counters["bare_ms"] = benchmark::Counter(1000 * bare / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(ours / bare);
@@ -144,19 +129,17 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
     bool oursFirst = false;
     for (auto _ : state) {
         oursFirst = !oursFirst;
-        double a = 0, b = 0;
+        PairSeconds t;
         try {
             const auto studio = [] { Studio s; s.Open(); };
             const auto plain = [] { Bare s; s.Open(); };
-            a = oursFirst ? Seconds(studio) : Seconds(plain);
-            b = oursFirst ? Seconds(plain) : Seconds(studio);
+            t = TimePair(oursFirst, studio, plain);
         } catch (const std::exception& e) {
             return state.SkipWithError(e.what());
         }
-        const double o = oursFirst ? a : b;
-        ours += o;
-        bare += oursFirst ? b : a;
-        state.SetIterationTime(o);
+        ours += t.ours;
+        bare += t.anchor;
+        state.SetIterationTime(t.ours);
     }
     Report(state, ours, bare);
 }
@@ -185,14 +168,8 @@ void BM_ZoomStepAt32(benchmark::State& state) {
         const double zoom = zooms[++step % 2];
         const auto a = [&] { studio.Zoom(zoom); studio.View().centerOn(kSide / 2 + 40, kSide / 2 + 40); studio.View().viewport()->repaint(); };
         const auto b = [&] { plain.Zoom(zoom); plain.View().centerOn(kSide / 2 + 40, kSide / 2 + 40); plain.View().viewport()->repaint(); };
-        double o, p;
-        if (step % 4 < 2) {
-            o = Seconds(a);
-            p = Seconds(b);
-        } else {
-            p = Seconds(b);
-            o = Seconds(a);
-        }
+        const PairSeconds t = TimePair(step % 4 < 2, a, b);
+        const double o = t.ours, p = t.anchor;
         ours += o;
         bare += p;
         state.SetIterationTime(o);

@@ -16,28 +16,13 @@
 #include "suite/hotspots/polygon_record.h"
 #include "suite/hotspots/record_blocks.h"
 #include "suite/hotspots/rect_record.h"
+#include "tests/support/record_at_a_time.h"
 #include "tests/support/sparse_records.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using sparse_records::Bytes;
-
-// The export's source as it was: the editors' record file asked for every
-// record, one read each.
-class RecordAtATime : public RecordSource {
-   public:
-    explicit RecordAtATime(unsigned size) : m_file(size) {}
-    bool Open(const std::string& path) { return m_file.OpenForReading(path, nullptr); }
-    std::uint32_t RecordCount() override { return m_file.RecordCount(); }
-    unsigned TrailingBytes() override { return m_file.TrailingBytes(); }
-    unsigned ReadRecord(std::uint32_t n, std::uint8_t* record, unsigned size) override {
-        return m_file.ReadRecord(n, record, size);
-    }
-
-   private:
-    HotspotRecordFile m_file;
-};
 
 struct Exported {
     QByteArray out;
@@ -144,7 +129,7 @@ TEST(SparseFileExportTest, BlockReadsGiveWhatARecordAtATimeGivesInProcessAndFrom
                               Layout(format, kind.records), 100);
 
         RecordAtATime old(format.recordSize);
-        ASSERT_TRUE(old.Open(name));
+        ASSERT_EQ(old.Open(name), "");
         const Exported expected = ExportWith(old, format, kMaxHeldHotspots);
         // The layout shows: three pictures in the order of their first
         // hotspot, and warnings for the script link, the damaged polygon and

@@ -21,6 +21,7 @@
 #include "suite/hotspots/record_file.h"
 #include "suite/hotspots/record_text.h"
 #include "tests/support/bmp_writer.h"
+#include "tests/support/paint_watch.h"
 #include "tests/support/sparse_records.h"
 #include "tests/support/temp_folder.h"
 
@@ -258,16 +259,6 @@ TEST_F(BackgroundLoadTest, AFileAnEditorHoldsIsReadInTheBackgroundWithoutAHoldAn
     EXPECT_EQ(Shown(doc, HotspotKind::rect), ReadOneByOne(folder.Path(), HotspotKind::rect));
     EXPECT_TRUE(AnyNoteHas(doc, {"IMAGLINK.DAT is in use"}));
 }
-
-// Sees a paint of the widget begin.
-class PaintWatch : public QObject {
-   public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
 
 struct LoadingWindowTest : BackgroundLoadTest {
     std::unique_ptr<StudioWindow> window;

@@ -246,6 +246,15 @@ studio_open_picture() {
         fail "the picture did not open: the main window is called '$(title_of "$main")'"
 }
 
+# start_studio_on PICTURE [SETUP]: hotspot-studio started (SETUP as for
+# start_program), PICTURE of its folder opened through Ctrl+O; sets MAIN.
+start_studio_on() {
+    start_program hotspot-studio "${2:-}"
+    wait_window "$RU_PID"
+    MAIN=$WIN
+    studio_open_picture "$MAIN" "$RU_DIR/$1"
+}
+
 # studio_drag_rectangle MAIN PICTURE W H: the rectangle tool (R) and a drag
 # of W x H screen pixels on the picture, after which the title must be
 # PICTURE marked changed. The picture is centred in the canvas at the left;

@@ -12,10 +12,8 @@ realuse_init "$1"
 wm=$2
 
 start_display $([ "$wm" = wm ] && echo --wm)
-start_program hotspot-studio
-wait_window "$RU_PID"
-main=$WIN
-studio_open_picture "$main" "$RU_DIR/map.bmp"
+start_studio_on map.bmp
+main=$MAIN
 
 studio_drag_rectangle "$main" map.bmp 50 30
 

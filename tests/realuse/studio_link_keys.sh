@@ -12,10 +12,8 @@ realuse_init "$1"
 wm=$2
 
 start_display $([ "$wm" = wm ] && echo --wm)
-start_program hotspot-studio
-wait_window "$RU_PID"
-main=$WIN
-studio_open_picture "$main" "$RU_DIR/map.bmp"
+start_studio_on map.bmp
+main=$MAIN
 xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" ||
     fail "the main window has no 32 x 32 icon: $(xprop -id "$main" _NET_WM_ICON | head -c 200)"
 

@@ -10,10 +10,8 @@ realuse_init "$1"
 wm=$2
 
 start_display $([ "$wm" = wm ] && echo --wm)
-start_program hotspot-studio "printf '%s' '<map name=\"m\"><area shape=\"rect\" coords=\"10,10,60,40\" href=\"a.html\"><area shape=\"circle\" coords=\"100,80,20\" href=\"c.html\"></map>' >page.html"
-wait_window "$RU_PID"
-main=$WIN
-studio_open_picture "$main" "$RU_DIR/map.bmp"
+start_studio_on map.bmp "printf '%s' '<map name=\"m\"><area shape=\"rect\" coords=\"10,10,60,40\" href=\"a.html\"><area shape=\"circle\" coords=\"100,80,20\" href=\"c.html\"></map>' >page.html"
+main=$MAIN
 
 # file_dialog KEYS TITLE PATH: the dialog KEYS open, PATH typed, Return.
 file_dialog() {

@@ -12,10 +12,8 @@ realuse_init "$1"
 wm=$2
 
 start_display $([ "$wm" = wm ] && echo --wm)
-start_program hotspot-studio "'$RU_TOOLS/bmpmake' place.bmp 1024 768 place"
-wait_window "$RU_PID"
-main=$WIN
-studio_open_picture "$main" "$RU_DIR/place.bmp"
+start_studio_on place.bmp "'$RU_TOOLS/bmpmake' place.bmp 1024 768 place"
+main=$MAIN
 keys "$main" ctrl+0
 
 # place_at X Y HALF: sets AT to "X,Y", the picture pixel that the commonest
