@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-floors.sh [ROOT]: fails when a source file includes one from a floor
 # above its own. The floors, lowest first: platform/core, platform/gdi,
-# platform/ui, suite, programs, then the tools and the tests together.
+# platform/ui, suite, programs, imagemap (the hotspot tools' shared model
+# and stores), then the tools and the tests together.
 # A quoted include is looked up beside the including file, then at the root,
 # as the compiler does; one found in neither (a generated or system header)
 # is no concern of ours. Names every offending file and include.
@@ -17,7 +18,8 @@ floor_of() {
     platform/ui/*) floor=2 ;;
     suite/*) floor=3 ;;
     programs/*) floor=4 ;;
-    tools/* | launcher/* | hotspot-export/* | hotspot-studio/* | bench/* | fuzz/* | tests/*) floor=5 ;;
+    imagemap/*) floor=5 ;;
+    tools/* | launcher/* | hotspot-export/* | hotspot-studio/* | bench/* | fuzz/* | tests/*) floor=6 ;;
     *) floor=- ;;
   esac
 }
@@ -58,7 +60,7 @@ resolve() {
 include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*(["<])([^">]+)[">]'
 bad=0
 folders=()
-for folder in platform suite programs tools launcher hotspot-export hotspot-studio bench fuzz tests; do
+for folder in platform suite programs imagemap tools launcher hotspot-export hotspot-studio bench fuzz tests; do
   if [ -d "$folder" ]; then folders+=("$folder"); fi
 done
 [ ${#folders[@]} -gt 0 ] || exit 0

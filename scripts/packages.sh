@@ -5,6 +5,8 @@ SUITE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libx11-dev libfontconfig-dev qt6-qpa-plugins
   qt6-image-formats-plugins
+  libgumbo-dev
+  chromium
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 tree() {
   rm -rf "$root/tree"
   for header in platform/core/block.h platform/gdi/dc.h platform/ui/wnd.h suite/dib/dib.h programs/q2/doc.h \
-    tools/art/art.h tests/support/bmp.h; do
+    tools/art/art.h tests/support/bmp.h imagemap/area.h hotspot-studio/doc.h suite/hotspots/record_kind.h; do
     mkdir -p "$root/tree/${header%/*}"
     : >"$root/tree/$header"
   done
@@ -26,6 +26,10 @@ rows=(
   'tools/art/art.cpp|#include "programs/q2/doc.h"|ok'
   'bench/bench.cpp|#include "tests/support/bmp.h"|ok'
   'tests/q2/doc_test.cpp|#include "tools/art/art.h"|ok'
+  'hotspot-studio/doc.cpp|#include "imagemap/area.h"|ok'
+  'imagemap/area.cpp|#include "suite/hotspots/record_kind.h"|ok'
+  'imagemap/area.cpp|#include "hotspot-studio/doc.h"|imagemap/area.cpp:2: includes "hotspot-studio/doc.h" (hotspot-studio/doc.h), a floor above its own'
+  'suite/dib/dib.cpp|#include "imagemap/area.h"|suite/dib/dib.cpp:2: includes "imagemap/area.h" (imagemap/area.h), a floor above its own'
   'programs/q2/doc.cpp|#include "generated/order.inc"|ok'
   'suite/dib/dib.cpp|#include <vector>|ok'
   'suite/dib/dib.cpp|// #include "programs/q2/doc.h"|ok'
