@@ -12,7 +12,7 @@ int PolygonEntry::UsedPoints() const {
 
 CPoint PolygonEntry::LastPoint() const { return m_state.slots[std::max(UsedPoints() - 1, 0)]; }
 
-void PolygonEntry::DrawLine(CPoint from, CPoint to, CDC* dc) {
+void PolygonEntry::DrawInvertedLine(CPoint from, CPoint to, CDC* dc) {
     if (dc) {
         InvertLine(dc, from, to);
         return;
@@ -27,15 +27,15 @@ void PolygonEntry::DrawOutline(CDC* dc) {
     if (count <= 0) return;
     const CPoint* points = m_state.slots.data();
     if (dc) return InvertOutline(dc, points, count);
-    for (int i = 1; i < count; ++i) DrawLine(points[i - 1], points[i], nullptr);
-    DrawLine(points[count - 1], points[0], nullptr);
+    for (int i = 1; i < count; ++i) DrawInvertedLine(points[i - 1], points[i], nullptr);
+    DrawInvertedLine(points[count - 1], points[0], nullptr);
 }
 
 void PolygonEntry::DrawFigure() {
     if (!m_state.defining) return DrawOutline(nullptr);
     const int count = UsedPoints();
-    for (int i = 1; i < count; ++i) DrawLine(m_state.slots[i - 1], m_state.slots[i], nullptr);
-    if (count > 0) DrawLine(LastPoint(), m_lastMouse, nullptr);
+    for (int i = 1; i < count; ++i) DrawInvertedLine(m_state.slots[i - 1], m_state.slots[i], nullptr);
+    if (count > 0) DrawInvertedLine(LastPoint(), m_lastMouse, nullptr);
 }
 
 CRect PolygonEntry::FigureExtent() const {
@@ -50,9 +50,9 @@ CRect PolygonEntry::FigureExtent() const {
 
 void PolygonEntry::MoveRubberLine(CPoint point) {
     if (!m_state.defining || m_state.pointCount <= 0) return;
-    DrawLine(LastPoint(), m_lastMouse, nullptr);
+    DrawInvertedLine(LastPoint(), m_lastMouse, nullptr);
     m_lastMouse = point;
-    DrawLine(LastPoint(), m_lastMouse, nullptr);
+    DrawInvertedLine(LastPoint(), m_lastMouse, nullptr);
 }
 
 void PolygonEntry::LeftRelease(PolygonEntryMode mode, CPoint point) {
@@ -77,12 +77,12 @@ void PolygonEntry::AddPoint(CPoint point) {
     // The rubber line that led here stays on the screen as an edge.
     m_state.slots[m_state.pointCount++] = point;
     m_lastMouse = point;
-    if (m_state.pointCount == slots && Complete(point)) m_view.MessageBox(m_options.texts.slotsFull);
+    if (m_state.pointCount == slots && CompletePolygon(point)) m_view.MessageBox(m_options.texts.slotsFull);
 }
 
 void PolygonEntry::RightRelease(CPoint point) {
     if (m_state.defining && m_state.pointCount >= kPolygonEntryMinPoints) {
-        Complete(point);
+        CompletePolygon(point);
         return;
     }
     m_view.MessageBox(m_options.texts.tooFewPoints);
@@ -94,7 +94,7 @@ bool PolygonEntry::BuildRegion() {
     return m_state.region->CreatePolygonRgn(m_state.slots.data(), UsedPoints(), ALTERNATE);
 }
 
-bool PolygonEntry::Complete(CPoint point) {
+bool PolygonEntry::CompletePolygon(CPoint point) {
     m_state.defining = false;
     if (!BuildRegion()) {
         m_view.MessageBox(m_options.texts.noRegion);
@@ -104,7 +104,7 @@ bool PolygonEntry::Complete(CPoint point) {
     // Off with the rubber line, on with the closing edge. The edge runs
     // the way the outline draws it, so that drawing the outline takes
     // every pixel of it off again.
-    DrawLine(LastPoint(), point, nullptr);
-    DrawLine(LastPoint(), m_state.slots[0], nullptr);
+    DrawInvertedLine(LastPoint(), point, nullptr);
+    DrawInvertedLine(LastPoint(), m_state.slots[0], nullptr);
     return true;
 }

@@ -62,12 +62,12 @@ class PolygonEntry {
     void RightRelease(CPoint point);
     // Closes the polygon at `point`; false (with a message) when it gives
     // no region.
-    bool Complete(CPoint point);
+    bool CompletePolygon(CPoint point);
     // The region of the polygon, in place of the old one.
     bool BuildRegion();
     // On `dc`, or without one on the client area at once, where it counts
     // among the shown lines.
-    void DrawLine(CPoint from, CPoint to, CDC* dc);
+    void DrawInvertedLine(CPoint from, CPoint to, CDC* dc);
     // The edges of the points entered and the one back to the first point.
     void DrawOutline(CDC* dc);
     // On the client area: while points are being entered, their edges and

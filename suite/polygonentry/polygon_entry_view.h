@@ -24,7 +24,7 @@ class CPolygonEntryViewOf : public Base {
     }
 
     // On `dc`, or without one on the client area at once.
-    void DrawInvertedLine(CPoint from, CPoint to, CDC* dc = nullptr) { Entry().DrawLine(from, to, dc); }
+    void DrawInvertedLine(CPoint from, CPoint to, CDC* dc = nullptr) { Entry().DrawInvertedLine(from, to, dc); }
     // The edges of the points entered and the one back to the first point.
     void DrawOutline(CDC* dc = nullptr) { Entry().DrawOutline(dc); }
     // The edges and rubber line while entering, else the outline; on the
@@ -53,7 +53,7 @@ class CPolygonEntryViewOf : public Base {
     }
     // Closes the polygon at `point`; false (with a message) when it gives
     // no region.
-    bool CompletePolygon(CPoint point) { return Entry().Complete(point); }
+    bool CompletePolygon(CPoint point) { return Entry().CompletePolygon(point); }
 
     CPoint m_lastMouse{};
 
