@@ -99,6 +99,43 @@ expect_eq "$(cd "$root/caller" && XDG_DATA_HOME=$data "$start" echoes)" "$data/m
 if XDG_DATA_HOME="$root/refused" "$start" echoes "" >"$root/out" 2>&1; then fail "an empty file name was accepted"; fi
 [ ! -e "$root/refused" ] || fail "an empty file name made a folder"
 
+# The hotspot tools share one folder, and an earlier version's folders of
+# theirs move into it: equal files once, differing ones both kept, told once.
+for tool in quorlin2 quorlin4 hotspot-studio; do
+  printf '#!/bin/sh\npwd -P\n' >"$prefix/bin/$tool"
+  chmod +x "$prefix/bin/$tool"
+  mkdir -p "$prefix/share/multimedia-suite/demo/$tool"
+  printf 'the map\n' >"$prefix/share/multimedia-suite/demo/$tool/map.bmp"
+done
+shared_data="$root/shared"
+old="$shared_data/multimedia-suite"
+mkdir -p "$old/quorlin2/notes" "$old/quorlin4" "$old/hotspot-studio"
+printf 'the map\n' >"$old/quorlin2/map.bmp"
+printf 'rectangles of quorlin2\n' >"$old/quorlin2/IMAGLINK.DAT"
+printf 'a note\n' >"$old/quorlin2/notes/n.txt"
+printf 'the map\n' >"$old/quorlin4/map.bmp"
+printf 'polygons\n' >"$old/quorlin4/POLYHOTS.DAT"
+printf 'rectangles of the studio\n' >"$old/hotspot-studio/IMAGLINK.DAT"
+printf 'a picture of the user\n' >"$old/hotspot-studio/map.bmp"
+shared="$old/hotspots"
+expect_eq "$(XDG_DATA_HOME=$shared_data "$start" quorlin4 2>"$root/err")" "$shared" "quorlin4 runs in the shared folder"
+expect_eq "$(cat "$shared/IMAGLINK.DAT")" "rectangles of quorlin2" "the first folder's record file keeps its name"
+expect_eq "$(cat "$shared/IMAGLINK (from hotspot-studio).DAT")" "rectangles of the studio" "a differing record file kept whole"
+expect_eq "$(cat "$shared/map (from hotspot-studio).bmp")" "a picture of the user" "a differing picture kept"
+expect_eq "$(cat "$shared/map.bmp")" "the map" "equal pictures merged"
+expect_eq "$(cat "$shared/POLYHOTS.DAT")" "polygons" "the other editor's file moved in"
+expect_eq "$(cat "$shared/notes/n.txt")" "a note" "a subfolder moved in"
+for earlier in quorlin2 quorlin4 hotspot-studio; do
+  [ ! -e "$old/$earlier" ] || fail "the earlier folder $earlier is still there: $(ls -R "$old/$earlier")"
+done
+grep -q "IMAGLINK (from hotspot-studio).DAT" "$root/err" || fail "the user was not told of the kept file: $(cat "$root/err")"
+grep -q "IMAGLINK (from hotspot-studio).DAT" "$shared/MERGED FILES.txt" || fail "no note of the kept file in the folder"
+for tool in quorlin2 hotspot-studio; do
+  expect_eq "$(XDG_DATA_HOME=$shared_data "$start" $tool 2>"$root/err")" "$shared" "$tool runs in the shared folder"
+  [ ! -s "$root/err" ] || fail "$tool was told again: $(cat "$root/err")"
+done
+expect_eq "$(ls "$old")" "hotspots" "only the shared folder is left"
+
 # --help and --version answer without a program; a usage error says where help is.
 out=$("$start" --help) || fail "--help failed"
 case $out in "Usage: multimedia-suite-start NAME [FILE...]"*) ;; *) fail "--help printed: $out" ;; esac
