@@ -125,6 +125,8 @@ start_program() {
     mkdir -p "$RU_DIR" "$RU_TMP/home" "$RU_TMP/config" "$RU_TMP/runtime"
     chmod 700 "$RU_TMP/runtime"
     cp -R "$RU_BUILD/demo/$name/." "$RU_DIR/" || fail "no demo folder for $name"
+    # Each test starts from pictures without hotspots and makes its own.
+    rm -f "$RU_DIR/IMAGLINK.DAT" "$RU_DIR/POLYHOTS.DAT"
     if [ -n "$setup" ]; then (cd "$RU_DIR" && eval "$setup") || fail "setting up $name's folder failed"; fi
     RU_STDERR=$RU_DIR.stderr
     RU_STATUS=

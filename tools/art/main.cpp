@@ -13,6 +13,7 @@
 #include "tools/art/icons.h"
 #include "tools/art/output.h"
 #include "tools/art/pictures.h"
+#include "tools/art/sample_hotspots.h"
 #include "tools/art/png_writer.h"
 
 namespace fs = std::filesystem;
@@ -73,10 +74,15 @@ void WriteDemos(const fs::path& demo, const Pictures& pictures) {
     WriteIfChanged(demo / "zephanel" / "ZEPHANEL.BMP", pictures.frames.get());
     // The studio opens the editors' pictures.
     fs::create_directories(demo / "hotspot-studio");
+    // Installed, the three share one folder, filled from each one's samples.
+    const SampleHotspots hotspots = MakeSampleHotspots();
     for (const char* editor : {"quorlin2", "quorlin4", "hotspot-studio"}) {
         WriteIfChanged(demo / editor / "shapes.bmp", pictures.shapes.get());
         WriteIfChanged(demo / editor / "map.bmp", pictures.map.get());
         WriteIfChanged(demo / editor / "tiny16.bmp", pictures.tiny.get());
+        WriteIfChanged(demo / editor / "IMAGLINK.DAT", hotspots.rectangles);
+        WriteIfChanged(demo / editor / "POLYHOTS.DAT", hotspots.polygons);
+        WriteIfChanged(demo / editor / "map.html", hotspots.page);
     }
 }
 
