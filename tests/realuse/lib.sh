@@ -140,6 +140,27 @@ start_program() {
     poll 5 session_of_own "$RU_PID" || fail "$name did not start in a session of its own"
 }
 
+# start_installed PREFIX NAME [ARG...]: the program installed under PREFIX,
+# started as its desktop entry starts it (through multimedia-suite-start),
+# with the user's data folder $RU_TMP/data. running_folder tells where it
+# runs once its window is up (the wrapper changes folder first).
+start_installed() {
+    local prefix=$1 name=$2
+    shift 2
+    mkdir -p "$RU_TMP/home" "$RU_TMP/config" "$RU_TMP/runtime" "$RU_TMP/data"
+    chmod 700 "$RU_TMP/runtime"
+    RU_STDERR=$RU_TMP/$name.$((${#RU_PIDS[@]} + 1)).stderr
+    RU_STATUS=
+    (cd "$RU_TMP" && exec env -u QT_QPA_PLATFORM -u SESSION_MANAGER -u WAYLAND_DISPLAY \
+        HOME="$RU_TMP/home" XDG_CONFIG_HOME="$RU_TMP/config" XDG_RUNTIME_DIR="$RU_TMP/runtime" \
+        XDG_DATA_HOME="$RU_TMP/data" QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" \
+        setsid "$prefix/bin/multimedia-suite-start" "$name" "$@" >/dev/null 2>"$RU_STDERR") &
+    RU_PID=$!
+    RU_PIDS+=("$RU_PID")
+    poll 5 session_of_own "$RU_PID" || fail "$name did not start in a session of its own"
+}
+running_folder() { RU_DIR=$(cd "/proc/$RU_PID/cwd" 2>/dev/null && pwd -P); }
+
 session_of_own() {
     ! alive "$1" && return 0  # ended already; wait_exit reports that
     [ "$(ps -o sid= -p "$1" | tr -d ' ')" = "$1" ]
