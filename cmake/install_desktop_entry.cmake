@@ -1,6 +1,7 @@
 # Run by `cmake --install`: writes one desktop entry for the prefix being
 # installed to and puts it in share/applications. Set by the caller:
-# SUITE_ENTRY_ID, _NAME, _EXEC, _ARGUMENT, _COMMENT, _CATEGORIES, _STAGING.
+# SUITE_ENTRY_ID, _NAME, _EXEC, _ARGUMENT, _COMMENT, _CATEGORIES, _MIME_TYPES
+# (space-separated; may be empty), _STAGING.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 # Exec quotes the path; these characters would need escapes that desktops
 # read differently, so such a prefix is refused rather than half supported.
@@ -23,6 +24,13 @@ set(exec "\"${prefix}/bin/${SUITE_ENTRY_EXEC}\"")
 if(SUITE_ENTRY_ARGUMENT)
   string(APPEND exec " ${SUITE_ENTRY_ARGUMENT}")
 endif()
+set(mime "")
+if(SUITE_ENTRY_MIME_TYPES)
+  # %f: one file a start, since a program opens one; a desktop given several
+  # starts it once for each.
+  string(APPEND exec " %f")
+  string(REPLACE " " ";" mime "MimeType=${SUITE_ENTRY_MIME_TYPES};\n")
+endif()
 
 set(entry "[Desktop Entry]
 Type=Application
@@ -32,7 +40,7 @@ Exec=${exec}
 Icon=${SUITE_ENTRY_ID}
 Terminal=false
 Categories=${categories}
-")
+${mime}")
 # One staging folder per prefix, so installs to two prefixes at once do not mix.
 string(MD5 prefix_hash "${prefix}")
 set(file "${SUITE_ENTRY_STAGING}/${prefix_hash}/${SUITE_ENTRY_ID}.desktop")

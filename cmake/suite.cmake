@@ -102,14 +102,17 @@ function(suite_install_icons name)
 endfunction()
 
 # A desktop entry in share/applications, written at install time because its
-# Exec names the binary by the prefix the install is given.
+# Exec names the binary by the prefix the install is given. Media types after
+# the categories: the program opens a file of these, given on its command line.
 function(suite_install_desktop_entry id name exec argument comment categories)
+  list(JOIN ARGN " " mime_types)
   install(CODE "set(SUITE_ENTRY_ID [==[${id}]==])
 set(SUITE_ENTRY_NAME [==[${name}]==])
 set(SUITE_ENTRY_EXEC [==[${exec}]==])
 set(SUITE_ENTRY_ARGUMENT [==[${argument}]==])
 set(SUITE_ENTRY_COMMENT [==[${comment}]==])
 set(SUITE_ENTRY_CATEGORIES [==[${categories}]==])
+set(SUITE_ENTRY_MIME_TYPES [==[${mime_types}]==])
 set(SUITE_ENTRY_STAGING [==[${CMAKE_BINARY_DIR}/desktop-entries]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/install_desktop_entry.cmake]==])")
   suite_expect_installed(share/applications/${id}.desktop)
@@ -117,7 +120,10 @@ endfunction()
 
 # A program installs into bin/, with its sample files, icons and desktop
 # entry; from a desktop menu it starts through the start wrapper.
+# suite_install_program(NAME [OPENS MEDIA-TYPE...]): the media types of the
+# file it opens when given one.
 function(suite_install_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 program "" "" OPENS)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   get_property(art GLOBAL PROPERTY SUITE_ART_OUTPUTS)
   set(samples ${art})
@@ -133,7 +139,8 @@ function(suite_install_program name)
   suite_expect_installed(${expected})
   suite_install_icons(${name})
   suite_catalogue_entry(${name} comment categories)
-  suite_install_desktop_entry(${name} ${name} multimedia-suite-start ${name} "${comment}" "${categories}")
+  suite_install_desktop_entry(${name} ${name} multimedia-suite-start ${name} "${comment}" "${categories}"
+    ${program_OPENS})
 endfunction()
 
 # The suite's one version, from project(): the tools answer --version with it.
@@ -148,6 +155,17 @@ add_compile_definitions(SUITE_VERSION="${PROJECT_VERSION}")
 set(SUITE_RUN_LOCK ${CMAKE_BINARY_DIR}/run-build.lock)
 set(SUITE_RUN_LOG ${CMAKE_BINARY_DIR}/background-build.log)
 install(CODE "include([==[${CMAKE_BINARY_DIR}/install-needs.cmake]==])")
+
+# suite_installable_files(TARGET WHAT FILE...): files the install copies that
+# a custom target makes (the manual pages, say); WHAT names them where one
+# is missing.
+function(suite_installable_files target what)
+  set_property(GLOBAL APPEND PROPERTY SUITE_INSTALLABLE_TARGETS ${target})
+  foreach(file IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY SUITE_INSTALLABLE_WHAT "${what}")
+    set_property(GLOBAL APPEND PROPERTY SUITE_INSTALLABLE_FILES ${file})
+  endforeach()
+endfunction()
 
 # Run at the end of the top directory, when every install rule is known:
 # the target suite_installables builds what the install copies (every
@@ -166,12 +184,17 @@ function(suite_write_install_needs)
     endif()
   endforeach()
   add_custom_target(suite_installables)
-  add_dependencies(suite_installables ${targets} suite_art_files)
+  get_property(made_by GLOBAL PROPERTY SUITE_INSTALLABLE_TARGETS)
+  add_dependencies(suite_installables ${targets} ${made_by} suite_art_files)
   get_property(art GLOBAL PROPERTY SUITE_ART_OUTPUTS)
   foreach(file IN LISTS art)
     list(APPEND what "the pictures and icons")
     list(APPEND files ${file})
   endforeach()
+  get_property(made_what GLOBAL PROPERTY SUITE_INSTALLABLE_WHAT)
+  get_property(made_files GLOBAL PROPERTY SUITE_INSTALLABLE_FILES)
+  list(APPEND what ${made_what})
+  list(APPEND files ${made_files})
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/install-needs.cmake CONTENT
 "set(SUITE_BUILD [==[${CMAKE_BINARY_DIR}]==])
 set(SUITE_RUN_LOCK [==[${SUITE_RUN_LOCK}]==])

@@ -12,6 +12,11 @@ SUITE_PACKAGES=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
   xvfb xdotool openbox x11-utils
+  # The Debian package and its checks: dpkg-dev's dpkg-shlibdeps finds its
+  # Depends, lintian judges it, appstream validates its metadata, file tells
+  # stripped binaries, man-db renders and indexes the manual pages, and gio
+  # (libglib2.0-bin) starts a desktop entry as a desktop does.
+  dpkg-dev lintian appstream file man-db libglib2.0-bin
 )
 
 suite_missing_packages() {

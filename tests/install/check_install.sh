@@ -4,7 +4,9 @@
 #   files:    every file in EXPECTED is there; every Exec and Icon of every
 #             desktop entry names a file that is there, the icons
 #             compressed; no build-tree marker.
-#   validate: desktop-file-validate reports no error or warning on any entry.
+#   validate: desktop-file-validate reports no error or warning on any entry,
+#             nor appstreamcli on the AppStream metadata, each of whose
+#             launchables is an installed entry.
 set -eu
 mode=$1 build=$2 expected=$3
 work=$(mktemp -d)
@@ -30,6 +32,7 @@ files)
       *) program=${exec_line%% *}; rest=${exec_line#"$program"} ;;
     esac
     rest=${rest# }
+    rest=${rest% %[fFuU]}  # the file a desktop hands on
     [ -x "$program" ] || fail "$entry: Exec names $program, which is not an installed executable"
     case $program in "$prefix"/bin/*) ;; *) fail "$entry: Exec $program is outside the prefix" ;; esac
     # The start wrapper's argument is a program beside it.
@@ -51,6 +54,20 @@ validate)
     [ -z "$report" ] || echo "$report"
     case $report in *error:* | *warning:*) fail "$entry is not clean" ;; esac
   done <"$work/entries"
+  command -v appstreamcli >/dev/null || { echo "FAIL: appstreamcli is not installed" >&2; exit 1; }
+  set -- "$prefix"/share/metainfo/*.metainfo.xml
+  [ -f "$1" ] || fail "no AppStream metadata installed"
+  for metainfo in "$@"; do
+    [ -f "$metainfo" ] || continue
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "$metainfo: $report"
+    case $report in *"E: "* | *"W: "*) fail "$metainfo is not clean: $report" ;; esac
+    launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+    [ -n "$launchables" ] || fail "$metainfo names no desktop entry to launch"
+    for id in $launchables; do
+      [ -f "$prefix/share/applications/$id" ] || fail "$metainfo launches $id, which is not installed"
+    done
+    echo "checked ${metainfo##*/}"
+  done
   ;;
 *) echo "usage: check_install.sh files|validate BUILD EXPECTED" >&2; exit 2 ;;
 esac
