@@ -1,11 +1,13 @@
 // Loading and drawing a 4096 x 4096 picture: our LoadDibFromFile + DrawDib,
 // Qt's best path (its reader, then drawImage onto an image that exists
-// already, as a Qt program paints), and a plain read + memcpy of the same
-// bytes as the floor. Run with --benchmark_enable_random_interleaving and
+// already, as a Qt program paints), a plain read + memcpy of the same
+// bytes on one thread, and the floor of what ours does: the same threads
+// reading the file and writing the surface once. Run with --benchmark_enable_random_interleaving and
 // repetitions so that the ones to compare share the machine's state. Ours
 // loads and draws a picture this large on several threads, so every figure
 // is wall-clock time.
 #include <benchmark/benchmark.h>
+#include <immintrin.h>
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "bench/scratch_folder.h"
+#include "platform/core/cpu_features.h"
 #include "platform/core/huge_pages.h"
 #include "platform/core/work_pool.h"
 #include "platform/gdi/dib_rows.h"
@@ -221,6 +224,67 @@ void BM_ReadMemcpyFloor(benchmark::State& state) {
     SetBytes(state, path);
 }
 
+// Pixels from file bytes, the least a decoder can do: a byte of an 8-bit
+// row or three of a 24-bit one become a 32-bit pixel, written past the
+// caches as ours writes a surface this large.
+__attribute__((target("avx2"))) void ExpandRowAvx2(const std::uint8_t* in, Pixel* out, int bpp) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3,
+                                            4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    for (int x = 0; x < kSide; x += 8) {
+        __m256i v;
+        if (bpp == 8) {
+            v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + x)));
+        } else {
+            const std::uint8_t* p = in + 3 * x;  // reads 4 bytes past the 24: the buffer has room
+            v = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+            v = _mm256_shuffle_epi8(v, spread);
+        }
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(v, alpha));
+    }
+}
+
+void ExpandRowPortable(const std::uint8_t* in, Pixel* out, int bpp) {
+    for (int x = 0; x < kSide; ++x)
+        out[x] = 0xFF000000u | (bpp == 8 ? in[x] : (in[3 * x] | in[3 * x + 1] << 8 | in[3 * x + 2] << 16));
+}
+
+// The floor for ours as it is: the same threads as ours (the pool's, the
+// calling one among them), each reading its share of the rows with one
+// pread() into a buffer that exists already and writing those rows once
+// into a surface that exists already. No palette, no checks, no second
+// pass over the bytes.
+void BM_ParallelExpandFloor(benchmark::State& state) {
+    const int bpp = static_cast<int>(state.range(0));
+    const std::string path = PicturePath(bpp);
+    CFile probe(path, CFile::modeRead);
+    std::uint8_t header[14];
+    probe.Read(header, sizeof header);
+    const std::size_t bitsAt = header[10] | header[11] << 8 | header[12] << 16 | std::size_t{header[13]} << 24;
+    const std::size_t stride = (std::size_t{kSide} * bpp / 8 + 3) / 4 * 4;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(probe.GetLength()) + 32, 1);
+    Surface target(kSide, kSide);
+    const unsigned parts = work::PartsFor(std::size_t{kSide} * kSide * sizeof(Pixel), kSide);
+    const auto expand = Cpu().avx2 ? ExpandRowAvx2 : ExpandRowPortable;
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead);
+        bool whole = true;
+        work::RunParts(parts, [&](unsigned part) {
+            const std::size_t first = work::PartBegin(kSide, parts, part), end = work::PartBegin(kSide, parts, part + 1);
+            std::uint8_t* rows = bytes.data() + bitsAt + first * stride;
+            const auto count = static_cast<unsigned>((end - first) * stride);
+            if (file.ReadAt(rows, count, bitsAt + first * stride) != count) whole = false;
+            for (std::size_t y = first; y < end; ++y, rows += stride)
+                expand(rows, target.Row(kSide - 1 - static_cast<int>(y)), bpp);
+            _mm_sfence();
+        });
+        if (!whole) return state.SkipWithError("the picture was not read whole");
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, path);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Ours)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -233,5 +297,6 @@ BENCHMARK(BM_OursOneThread)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK(BM_QtBestPath)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtFreshImage)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelExpandFloor)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

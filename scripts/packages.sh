@@ -12,6 +12,8 @@ SUITE_PACKAGES=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
   xvfb xdotool openbox x11-utils
+  # bench_first_pixels watches a window's first drawing through X Damage.
+  libxdamage-dev libxext-dev
   # The Debian package and its checks: dpkg-dev's dpkg-shlibdeps finds its
   # Depends, lintian judges it, appstream validates its metadata, file tells
   # stripped binaries, man-db renders and indexes the manual pages, and gio

@@ -32,7 +32,12 @@ std::vector<CPoint> Around(int cx, int cy, int r, int corners) {
 
 std::string CoordsOf(const std::vector<CPoint>& points) {
     std::string text;
-    for (const CPoint& p : points) text += (text.empty() ? "" : ",") + std::to_string(p.x) + "," + std::to_string(p.y);
+    for (const CPoint& p : points) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(p.x);
+        text += ',';
+        text += std::to_string(p.y);
+    }
     return text;
 }
 
