@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "platform/core/file_copy.h"
+#include "record_blocks.h"
 
 const std::uint8_t kDeletionMark[kDeletionMarkSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                                        ' ', ' ', ' ', ' ', ' ', 0};
 
 namespace {
-// The first bytes of a record tell whether it is free.
-constexpr unsigned kProbeBytes = 8;
 // Side files tried before giving up: far more than one folder ever needs.
 constexpr unsigned kSideFileAttempts = 100;
 }  // namespace
@@ -72,11 +71,14 @@ void HotspotRecordFile::WriteRecord(std::uint32_t n, const void* record) {
     m_file.Write(record, m_recordSize);
 }
 
+// A block at a time: a read per record made a new record in a large file
+// cost seconds.
 std::uint32_t HotspotRecordFile::NewRecordNumber() {
     const std::uint32_t count = RecordCount();
+    RecordBlockReader reader(m_file, m_recordSize);
     for (std::uint32_t n = 0; n < count; ++n) {
-        std::uint8_t probe[kProbeBytes] = {};
-        if (ReadRecord(n, probe, kProbeBytes) > 0 && probe[0] == 0) return n;
+        const std::uint8_t* record = reader.Record(n);
+        if (record && record[0] == 0) return n;
     }
     return count;
 }

@@ -136,3 +136,18 @@ TEST_F(BlockReaderTest, AWalkOverTheLiveRecordsVisitsEachOnceInOrder) {
 }
 
 }  // namespace
+
+// A new record goes into the first whose first byte is zero, else after the
+// last whole one (a torn piece is written over).
+TEST_F(BlockReaderTest, ANewRecordTakesTheFirstFreeOneOrFollowsTheLastWholeOne) {
+    for (const Layout& layout : kLayouts) {
+        Make(layout);
+        file.Close();
+        HotspotRecordFile records(kSize);
+        CFileException error;
+        ASSERT_TRUE(records.Open("R.DAT", &error)) << layout.name;
+        const std::size_t free = layout.records.find_first_of("FZ");
+        const std::uint32_t expected = free == std::string::npos ? whole : static_cast<std::uint32_t>(free);
+        EXPECT_EQ(records.NewRecordNumber(), expected) << layout.name;
+    }
+}
