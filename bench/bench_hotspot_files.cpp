@@ -17,6 +17,7 @@
 #include "hotspot-export/group_hotspots.h"
 #include "hotspot-export/picture_index.h"
 #include "hotspot-export/read_hotspots.h"
+#include "hotspot-studio/hotspot_records.h"
 #include "hotspot-studio/studio_document.h"
 #include "suite/hotspots/record_text.h"
 #include "tests/support/record_at_a_time.h"
@@ -102,7 +103,7 @@ std::size_t StudioRead(HotspotKind kind) {
     StudioDocument doc;
     doc.OpenInBackground(TheInput().Folder(kind) / kPicture);
     while (doc.IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return doc.Hotspots().size();
+    return doc.Areas().size();
 }
 
 // hotspot-export's work after its options: both reads, JSON to memory.

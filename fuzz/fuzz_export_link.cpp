@@ -1,7 +1,8 @@
 // Arbitrary bytes as a hotspot's link field, read as both hotspot tools read
-// it, judged by the script check and written by each of hotspot-export's
-// writers. Read back as a browser would take it, no written link may begin
-// with a scheme that runs script: what is judged must be what is written.
+// it (an area of the imagemap model), judged by the script check and written
+// by each of hotspot-export's writers. Read back as a browser would take it,
+// no written link may begin with a scheme that runs script: what is judged
+// must be what is written.
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,9 +11,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <vector>
 
-#include "hotspot-export/script_link.h"
 #include "hotspot-export/writers.h"
+#include "imagemap/record_area.h"
 #include "suite/hotspots/record_text.h"
 
 namespace {
@@ -46,12 +49,12 @@ void CheckJson(const QByteArray& text) {
             if (RunsScript(hotspot["link"].toString())) __builtin_trap();
 }
 
-QByteArray Written(std::unique_ptr<HotspotWriter> (*make)(QBuffer&), const Hotspot& spot) {
+QByteArray Written(std::unique_ptr<HotspotWriter> (*make)(QBuffer&), const Area& area) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const std::unique_ptr<HotspotWriter> writer = make(buffer);
     writer->BeginPicture("a.bmp", {16, 16});
-    writer->Area(spot);
+    writer->Area(area);
     writer->EndPicture();
     writer->Finish();
     return buffer.data();
@@ -59,13 +62,15 @@ QByteArray Written(std::unique_ptr<HotspotWriter> (*make)(QBuffer&), const Hotsp
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::uint8_t field[kRecordTextField] = {};
-    std::memcpy(field, data, std::min(size, sizeof field));
-    Hotspot spot{0, HotspotKind::rect, {1, 1, 9, 9}, ReadRecordText(field), false};
-    spot.scriptLink = ScriptScheme(spot.link).has_value();
+    // A rectangle's record with the bytes as its link, read as the tools read it.
+    std::vector<std::uint8_t> record(RecordKindOf(HotspotKind::rect).recordSize, 0);
+    std::memcpy(record.data() + kLinkTextOffset, data, std::min(size, kRecordTextField));
+    const std::optional<Area> area = AreaFromRecord(HotspotKind::rect, record.data(), 0);
+    if (!area) __builtin_trap();
     // The maps stand one after the other; a root makes them one document.
-    CheckXml("<root>" + Written([](QBuffer& out) { return MakeHtmlWriter(out); }, spot) + "</root>");
-    CheckXml(Written([](QBuffer& out) { return MakeSvgWriter(out, {16, 16}); }, spot));
-    CheckJson(Written([](QBuffer& out) { return MakeJsonWriter(out); }, spot));
+    CheckXml("<root>" + Written([](QBuffer& out) { return MakeHtmlWriter(out); }, *area) + "</root>");
+    CheckXml(Written([](QBuffer& out) { return MakeSvgWriter(out, {16, 16}); }, *area));
+    CheckXml("<root>" + Written([](QBuffer& out) { return MakeResponsiveWriter(out); }, *area) + "</root>");
+    CheckJson(Written([](QBuffer& out) { return MakeJsonWriter(out); }, *area));
     return 0;
 }

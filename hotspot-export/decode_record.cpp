@@ -1,22 +1,31 @@
 #include "decode_record.h"
 
-#include <vector>
-
 #include "suite/hotspots/record_text.h"
 
-DecodedRecord DecodeForExport(const RecordKind& kind, const std::uint8_t* record) {
+// AreaFromRecord's area, built with no more allocations than the export
+// made before it had areas, which it reads a million records at a time:
+// the vectors sized once, the record's bytes left out (nothing of them is
+// written, and the hotspots held for a later picture stay small). The
+// tests hold it to AreaFromRecord's.
+DecodedRecord DecodeForExport(const RecordKind& kind, const std::uint8_t* record, std::uint32_t n) {
     DecodedRecord decoded;
     decoded.picture = ReadRecordText(record + kPictureNameOffset);
-    decoded.hotspot.kind = kind.kind;
-    decoded.hotspot.link = ReadRecordText(record + kLinkTextOffset);
     const std::vector<CPoint> points = kind.readShape(record, &decoded.damage);
-    std::vector<std::int32_t>& coords = decoded.hotspot.coords;
-    if (kind.kind == HotspotKind::rect && points.size() == 2) {
-        // Stored as dragged; the web wants the top left first.
-        const CRect r = CRect{points[0].x, points[0].y, points[1].x, points[1].y}.NormalizeRect();
-        coords = {r.left, r.top, r.right, r.bottom};
+    if (points.empty()) {
+        if (decoded.damage.empty()) decoded.damage = "no shape";
         return decoded;
     }
-    for (CPoint p : points) coords.insert(coords.end(), {p.x, p.y});
+    Area& area = decoded.area.emplace();
+    area.shape = kind.kind == HotspotKind::rect ? AreaShape::rect : AreaShape::poly;
+    area.coords.reserve(2 * points.size());
+    for (const CPoint& p : points) area.coords.insert(area.coords.end(), {p.x, p.y});
+    std::string link = ReadRecordText(record + kLinkTextOffset);
+    area.attributes.reserve(2);
+    if (link.empty())
+        area.attributes.push_back({"nohref", {}, false});
+    else
+        area.attributes.push_back({"href", link, true});
+    area.attributes.push_back({"alt", std::move(link), true});
+    area.origin = RecordOrigin{kind.kind, n, {}};
     return decoded;
 }

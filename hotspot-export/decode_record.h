@@ -1,19 +1,21 @@
 #pragma once
 // A whole record of either kind as the export takes it: the picture it
-// belongs to and its hotspot, read through the suite's description of the
-// kind, so that both editors' records are read by the editors' own rules.
+// belongs to and its area, read by the imagemap's own rule for records, so
+// that the export, the studio and both editors read a record alike.
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "hotspots.h"
+#include "imagemap/area.h"
 #include "suite/hotspots/record_kind.h"
 
 struct DecodedRecord {
     std::string picture;
-    Hotspot hotspot;
-    // Empty for a sound record.
+    // Its origin holds the record's number, not its bytes. None when damaged.
+    std::optional<Area> area;
+    // Why it is damaged; empty for a sound record.
     std::string damage;
 };
 
-// A whole live record; sets everything but the index and scriptLink.
-DecodedRecord DecodeForExport(const RecordKind& kind, const std::uint8_t* record);
+// A whole live record, record number n of its file.
+DecodedRecord DecodeForExport(const RecordKind& kind, const std::uint8_t* record, std::uint32_t n);

@@ -22,10 +22,9 @@ Run NextRun(const std::vector<IndexedPicture>& pictures, std::size_t first, std:
     return run;
 }
 
-void WritePicture(HotspotWriter& writer, const IndexedPicture& picture,
-                  const std::vector<Hotspot>& hotspots) {
+void WritePicture(HotspotWriter& writer, const IndexedPicture& picture, const std::vector<Area>& areas) {
     writer.BeginPicture(picture.title, picture.Size());
-    for (const Hotspot& spot : hotspots) writer.Area(spot);
+    for (const Area& area : areas) writer.Area(area);
     writer.EndPicture();
 }
 }  // namespace
@@ -34,7 +33,7 @@ GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordKind& kind, 
                                   HotspotWriter& writer, std::uint64_t maxHeld) {
     const std::vector<IndexedPicture>& pictures = index.pictures;
     GroupingCost cost;
-    std::vector<std::vector<Hotspot>> held;
+    std::vector<std::vector<Area>> held;
     for (std::size_t first = 0; first < pictures.size() && !writer.Failed();) {
         const Run run = NextRun(pictures, first, maxHeld);
         held.assign(run.end - run.first - 1, {});
@@ -50,9 +49,9 @@ GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordKind& kind, 
             const std::optional<std::size_t> at = index.Find(record.picture);
             if (!at || *at < run.first || *at >= run.end) continue;
             if (*at == run.first) {
-                writer.Area(record.hotspot);
+                writer.Area(record.area);
             } else {
-                held[*at - run.first - 1].push_back(std::move(record.hotspot));
+                held[*at - run.first - 1].push_back(std::move(record.area));
                 cost.mostHeld = std::max(cost.mostHeld, ++holding);
             }
         }

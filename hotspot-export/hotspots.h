@@ -1,23 +1,10 @@
 #pragma once
-// What hotspot-export reads out of a hotspot file, whichever editor wrote
-// it: one live hotspot at a time, with the picture it belongs to.
+// A picture's size as the export writes it: its own where known, else as
+// far as its hotspots reach.
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "suite/hotspots/record_kind.h"
-
-struct Hotspot {
-    std::uint32_t index = 0;
-    HotspotKind kind = HotspotKind::rect;
-    // x1, y1, x2, y2, ...: a rectangle's corners ordered, a polygon's points
-    // as entered.
-    std::vector<std::int32_t> coords;
-    std::string link;
-    // The link's scheme can run script: it is kept as text, never as a link.
-    bool scriptLink = false;
-};
+#include "imagemap/area.h"
 
 struct PictureSize {
     std::int64_t width = 0;
@@ -29,10 +16,11 @@ struct PictureSize {
 // only where the picture's own is not known.
 class HotspotExtent {
    public:
-    void Add(const Hotspot& hotspot);
+    void Add(const Area& area);
     // The picture's own size where known, else the extent.
     PictureSize SizeOr(const std::optional<PictureSize>& own) const { return own.value_or(m_reach); }
 
    private:
+    void Reach(std::int64_t x, std::int64_t y);
     PictureSize m_reach{1, 1};
 };

@@ -1,5 +1,6 @@
-// hotspot-export: the hotspot editors' data files as HTML image maps, JSON
-// or SVG. See kExportHelp for the command line.
+// hotspot-export: the hotspot editors' data files as HTML image maps, JSON,
+// SVG or a map that scales with its picture. See kExportHelp for the
+// command line.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -26,8 +27,8 @@ bool SameFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ignored);
 }
 
-// An SVG sizes a picture from its file when the title names one beside the
-// data file.
+// A form that shows the pictures sizes each from its file when the title
+// names one beside the data file.
 void SizeFromPictureFiles(const std::string& dataFile, PictureIndex& index) {
     std::filesystem::path folder = std::filesystem::path(dataFile).parent_path();
     if (folder.empty()) folder = ".";
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         if (options.picture && index.pictures.empty())
             return Fail(options.dataFile + " holds no picture titled \"" + *options.picture + "\"",
                         kExitWarned);
-        if (options.format == ExportFormat::svg) SizeFromPictureFiles(options.dataFile, index);
+        if (ShowsPictures(options.format)) SizeFromPictureFiles(options.dataFile, index);
         ExportOutput out;
         if (!(options.output ? out.OpenFile(*options.output) : out.OpenStandardOutput()))
             return Fail("cannot write " + outputName + ": " + out.Reason());

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 const char kExportHelp[] =
-    R"(Usage: hotspot-export [--format html|json|svg] [--picture TITLE] [--output FILE]
-                      [--kind rect|poly] DATAFILE
+    R"(Usage: hotspot-export [--format html|json|svg|responsive] [--picture TITLE]
+                      [--output FILE] [--kind rect|poly] DATAFILE
 
 Turns a hotspot editor's data file into what the web uses.
 
@@ -13,19 +13,35 @@ DATAFILE      IMAGLINK.DAT (rectangles, from quorlin2) or POLYHOTS.DAT
               case; --kind rect|poly says which when the name does not.
 --format html (the default) one <map name="TITLE"> per picture, in file
               order, each holding an <area shape="rect|poly" coords="..."
-              href="LINK" alt="LINK"/> per hotspot, written as XHTML-compatible
+              href="LINK" alt="LINK"/> per hotspot (nohref="nohref" and an
+              empty alt for one without a link), written as XHTML-compatible
               markup to paste into a page.
 --format json {"pictures": [{"title": ..., "hotspots": [{"index": record
               number, "shape": "rect"|"poly", "coords": [x1, y1, ...],
-              "link": ...}]}]}, pictures and hotspots in file order; "</"
-              is written "<\/", so that it may stand in a <script>.
+              "link": ...}]}]}, pictures and hotspots in file order, "link"
+              null for a hotspot without one; "</" is written "<\/", so
+              that it may stand in a <script>.
 --format svg  one SVG document: per picture a nested <svg>, stacked top to
               bottom, showing the picture by its title (<image href>, the
               title percent-encoded as a relative URL) with an outlined
-              shape per hotspot inside an <a href="LINK">. A picture is
-              sized from its file's header when the title names a picture
-              (BMP, PNG, JPEG, GIF or another format Qt reads) directly
-              beside DATAFILE, else from the extent of its hotspots.
+              shape per hotspot inside an <a href="LINK"> (outside any <a>
+              without a link), drawn in file order, a later one over an
+              earlier.
+--format responsive
+              per picture a <div> holding the picture (<img src> as for svg,
+              with its width and height) and an inline <svg> laid over it,
+              its viewBox the picture in pixels, stretched to the image's
+              size: CSS may scale the image (max-width:100%) and the areas
+              follow. Each hotspot is a transparent shape inside an <a
+              href="LINK"> that Tab reaches, its alt as aria-label, its place
+              in the map as data-area; one without a link is the shape
+              alone. The shapes are drawn last first, so that where they
+              overlap the first is hit, as in a map. No script; inline
+              styles. A picture's hotspots are held until it is written.
+              For svg and responsive, a picture is sized from its file's
+              header when the title names a picture (BMP, PNG, JPEG, GIF or
+              another format Qt reads) directly beside DATAFILE, else from
+              the extent of its hotspots.
 --picture T   exports the picture titled T only; an error when the file
               holds no picture of that title.
 --output F    writes to F instead of standard output. F is a regular file
@@ -42,10 +58,11 @@ A link whose scheme can run script (javascript:, vbscript:, data:, in any
 case, after blanks or control characters, with tabs or line breaks inside)
 is never written as a link: the hotspot keeps its shape and its text, as
 <area nohref="nohref" alt="TEXT"/> in HTML, a shape outside any <a> with
-the text as its title in SVG, and "link": null, "scriptLink": "TEXT" in
-JSON. Each such hotspot is named on standard error. A U+FEFF (byte-order
-mark) is no blank to a browser, so a link it begins is relative; it is
-written as &#xFEFF; in HTML and SVG and \ufeff in JSON, never dropped.
+the text as its title in SVG (as its aria-label in the responsive map),
+and "link": null, "scriptLink": "TEXT" in JSON. Each such hotspot is named
+on standard error. A U+FEFF (byte-order mark) is no blank to a browser, so
+a link it begins is relative; it is written as &#xFEFF; in HTML, SVG and
+the responsive map and \ufeff in JSON, never dropped.
 
 The output is written as the data file is read: once to find the pictures,
 then once more, or a few times when pictures' hotspots lie far apart among
@@ -67,7 +84,7 @@ std::string Apply(const std::string& option, const std::string& value, ExportOpt
                   const RecordKind*& kind) {
     if (option == "--format") {
         const std::optional<ExportFormat> format = ExportFormatNamed(value);
-        if (!format) return "unknown format \"" + value + "\"; use html, json or svg";
+        if (!format) return "unknown format \"" + value + "\"; use " + ExportFormatNames();
         options.format = *format;
     } else if (option == "--kind") {
         kind = nullptr;

@@ -1,7 +1,7 @@
 #include "picture_index.h"
 
-#include "script_link.h"
 #include "suite/hotspots/record_text.h"
+#include "written_area.h"
 
 std::optional<std::size_t> PictureIndex::Find(const std::string& title) const {
     const auto at = m_at.find(title);
@@ -9,13 +9,13 @@ std::optional<std::size_t> PictureIndex::Find(const std::string& title) const {
     return at->second;
 }
 
-void PictureIndex::Add(std::uint32_t n, const std::string& title, const Hotspot& hotspot) {
+void PictureIndex::Add(std::uint32_t n, const std::string& title, const Area& area) {
     auto [at, added] = m_at.try_emplace(title, pictures.size());
     if (added) pictures.push_back({title, n, n, 0, {}, {}});
     IndexedPicture& picture = pictures[at->second];
     picture.last = n;
     ++picture.count;
-    picture.extent.Add(hotspot);
+    picture.extent.Add(area);
 }
 
 namespace {
@@ -50,10 +50,9 @@ PictureIndex IndexPictures(RecordSource& source, const RecordKind& kind,
                 break;
         }
         if (wanted && record.picture != *wanted) continue;
-        if (record.hotspot.scriptLink)
-            warnFor(n, "the link's scheme \"" + ScriptScheme(record.hotspot.link).value_or("") +
-                           ":\" can run script; exported without the link");
-        index.Add(n, record.picture, record.hotspot);
+        if (const std::optional<std::string> scheme = ScriptSchemeOf(record.area))
+            warnFor(n, "the link's scheme \"" + *scheme + ":\" can run script; exported without the link");
+        index.Add(n, record.picture, record.area);
     }
     if (const unsigned tail = source.TrailingBytes())
         warnFor(count, "torn, " + std::to_string(tail) + " of " + std::to_string(kind.recordSize) +

@@ -18,7 +18,7 @@ struct IndexedPicture {
     std::uint32_t last = 0;
     std::uint64_t count = 0;
     HotspotExtent extent;
-    // The picture file's own size, where an SVG knows it.
+    // The picture file's own size, where a form that shows pictures knows it.
     std::optional<PictureSize> own;
     // The size it is written with.
     PictureSize Size() const { return extent.SizeOr(own); }
@@ -30,7 +30,7 @@ struct PictureIndex {
     std::uint64_t warnings = 0;
 
     std::optional<std::size_t> Find(const std::string& title) const;
-    void Add(std::uint32_t n, const std::string& title, const Hotspot& hotspot);
+    void Add(std::uint32_t n, const std::string& title, const Area& area);
 
    private:
     std::unordered_map<std::string, std::size_t> m_at;

@@ -1,13 +1,16 @@
 #include "read_hotspots.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "decode_record.h"
-#include "script_link.h"
+#include "suite/hotspots/polygon_record.h"
 #include "suite/hotspots/record_text.h"
+#include "suite/hotspots/rect_record.h"
 
 namespace {
+constexpr unsigned kLargestRecordSize = std::max(rect_hotspots::kRecordSize, polygon_hotspots::kRecordSize);
+
 std::string OpenError(const std::string& path, const CFileException& e) {
     if (e.m_cause == CFileException::sharingViolation)
         return path + " is in use by a hotspot editor; close the editor and try again";
@@ -33,24 +36,25 @@ unsigned FileRecordSource::ReadRecord(std::uint32_t n, std::uint8_t* record, uns
 
 ExportRecord ReadForExport(RecordSource& source, const RecordKind& kind, std::uint32_t n) {
     ExportRecord out;
-    std::vector<std::uint8_t> record(kind.recordSize);
-    const unsigned got = source.ReadRecord(n, record.data(), kind.recordSize);
+    // On the stack: both reads take every record, a million at a time.
+    std::array<std::uint8_t, kLargestRecordSize> record;
+    // A kind larger than the buffer would read as torn, never past it.
+    const unsigned got =
+        source.ReadRecord(n, record.data(), std::min<unsigned>(kind.recordSize, record.size()));
     if (got < kind.recordSize) {
         out.kind = ExportRecord::Kind::torn;
         out.damage = "torn, " + std::to_string(got) + " of " + std::to_string(kind.recordSize) + " bytes";
         return out;
     }
     if (!IsLiveRecord(record.data())) return out;
-    DecodedRecord decoded = DecodeForExport(kind, record.data());
-    if (!decoded.damage.empty()) {
+    DecodedRecord decoded = DecodeForExport(kind, record.data(), n);
+    if (!decoded.area) {
         out.kind = ExportRecord::Kind::damaged;
         out.damage = std::move(decoded.damage);
         return out;
     }
     out.kind = ExportRecord::Kind::hotspot;
     out.picture = std::move(decoded.picture);
-    out.hotspot = std::move(decoded.hotspot);
-    out.hotspot.index = n;
-    out.hotspot.scriptLink = ScriptScheme(out.hotspot.link).has_value();
+    out.area = std::move(*decoded.area);
     return out;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hotspots.h"
+#include "imagemap/area.h"
 #include "suite/hotspots/record_kind.h"
 
 class RecordSource {
@@ -38,8 +39,8 @@ struct ExportRecord {
     };
     Kind kind = Kind::skipped;
     std::string picture;
-    // With its index, and scriptLink set.
-    Hotspot hotspot;
+    // Its origin holds the record's number.
+    Area area;
     // For damaged and torn records: why, in a few words.
     std::string damage;
 };

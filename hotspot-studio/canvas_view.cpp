@@ -1,22 +1,19 @@
 #include "canvas_view.h"
 
 #include <QCoreApplication>
-#include <QGraphicsItem>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 #include <climits>
 #include <cmath>
 #include <numeric>
 
+#include "area_layer.h"
+#include "arrange.h"
+
 namespace {
 // How close, in screen pixels, the pointer must come to grab a vertex or handle.
 constexpr double kGrabDistance = 6;
-const QColor kOutline(255, 40, 40);
-const QColor kSelectedOutline(40, 120, 255);
-const QColor kTestHighlight(255, 220, 0, 110);
 constexpr double kZoomStep = 1.4142135623730951;
 // One notch of a wheel, in Qt's eighths of a degree.
 constexpr int kWheelNotch = 120;
@@ -25,18 +22,6 @@ constexpr int kViewMargin = 24;
 
 // The middle of the screen pixel that holds p.
 QPointF PixelCentre(QPointF p) { return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5}; }
-
-// In doubles: the sides of a stored rectangle may lie 32 bits apart.
-QRectF ShapeRect(const CRect& r) {
-    const CRect n = r.NormalizeRect();
-    return QRectF(QPointF(n.left, n.top), QPointF(n.right, n.bottom));
-}
-
-QPolygonF ShapePolygon(const std::vector<CPoint>& points) {
-    QPolygonF polygon;
-    for (CPoint p : points) polygon << QPointF(p.x, p.y);
-    return polygon;
-}
 
 // How far beyond the picture the scene reaches for hotspots that lie
 // outside it; one farther off is still listed and selected from the list.
@@ -50,80 +35,19 @@ CPoint CornerOf(QPointF p) { return {SceneInt(std::round(p.x())), SceneInt(std::
 CRect Ordered(CPoint a, CPoint b) { return CRect{a.x, a.y, b.x, b.y}.NormalizeRect(); }
 }  // namespace
 
-// Every hotspot in one item: a thousand of them cost one paint that skips
-// what lies outside the exposed part.
-class HotspotLayer : public QGraphicsItem {
-   public:
-    HotspotLayer(StudioDocument& doc, CanvasView& view) : m_doc(doc), m_view(view) {}
-    void SetBounds(const QRectF& bounds) {
-        prepareGeometryChange();
-        m_bounds = bounds;
-    }
-    QRectF boundingRect() const override { return m_bounds; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
-
-    // The hotspot as a gesture shows it before it becomes a change.
-    std::optional<StudioHotspot> preview;
-    std::optional<CRect> rubber;
-    int highlighted = 0;
-
-   private:
-    void PaintHotspot(QPainter* painter, const StudioHotspot& h, bool selected) const;
-    StudioDocument& m_doc;
-    CanvasView& m_view;
-    QRectF m_bounds;
-};
-
-void HotspotLayer::PaintHotspot(QPainter* painter, const StudioHotspot& h, bool selected) const {
-    QPen pen(selected ? kSelectedOutline : kOutline);
-    pen.setCosmetic(true);
-    pen.setWidth(selected ? 2 : 1);
-    painter->setPen(pen);
-    painter->setBrush(h.id == highlighted ? QBrush(kTestHighlight) : Qt::NoBrush);
-    if (h.kind == HotspotKind::rect)
-        painter->drawRect(ShapeRect(h.Rect()));
-    else
-        painter->drawPolygon(ShapePolygon(h.Points()), Qt::OddEvenFill);
-    if (!selected || m_view.CurrentTool() != Tool::select) return;
-    // Handles keep their screen size whatever the zoom.
-    const double half = 3 / m_view.Zoom();
-    painter->setBrush(Qt::white);
-    std::vector<CPoint> handles;
-    if (h.kind == HotspotKind::poly) {
-        handles = h.Points();
-    } else {
-        const CRect r = h.Bounds();
-        const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
-        handles = {{r.left, r.top},     {mx, r.top},    {r.right, r.top},   {r.right, my},
-                   {r.right, r.bottom}, {mx, r.bottom}, {r.left, r.bottom}, {r.left, my}};
-    }
-    for (CPoint p : handles) painter->drawRect(QRectF(p.x - half, p.y - half, 2 * half, 2 * half));
-}
-
-void HotspotLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
-    const QRectF exposed = option ? option->exposedRect : m_bounds;
-    for (const StudioHotspot& h : m_doc.Hotspots()) {
-        const bool previewed = preview && preview->id == h.id;
-        const StudioHotspot& shown = previewed ? *preview : h;
-        const CRect b = shown.Bounds();
-        if (!exposed.intersects(ShapeRect(b).adjusted(-1, -1, 1, 1))) continue;
-        PaintHotspot(painter, shown, h.id == m_view.Selected());
-    }
-    QPen pen(kSelectedOutline, 1, Qt::DashLine);
-    pen.setCosmetic(true);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    if (rubber) painter->drawRect(ShapeRect(*rubber));
-    if (!m_view.Draft().empty()) painter->drawPolyline(ShapePolygon(m_view.Draft()));
-}
-
-CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(parent), m_doc(doc) {
+CanvasView::CanvasView(StudioDocument& doc, QWidget* parent)
+    : QGraphicsView(parent), m_doc(doc), m_selection(doc) {
     setScene(&m_scene);
     m_picture = new PictureItem;
     m_scene.addItem(m_picture);
-    m_layer = new HotspotLayer(doc, *this);
+    m_layer = new AreaLayer(doc, *this);
     m_layer->setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     m_scene.addItem(m_layer);
+    m_selection.onChanged = [this] {
+        m_vertex = -1;
+        m_layer->update();
+        if (onSelected) onSelected(Selected());
+    };
     // Zoom places its own anchor (ZoomKeeping); a resize, or scroll bars
     // that come and go, leave the top left corner where it is.
     setTransformationAnchor(QGraphicsView::NoAnchor);
@@ -141,10 +65,11 @@ CanvasView::CanvasView(StudioDocument& doc, QWidget* parent) : QGraphicsView(par
 
 void CanvasView::SetPicture(const QImage& picture) {
     m_picture->SetPicture(picture);
+    m_layer->SetPicture(m_picture->boundingRect());
     const QRectF bounds = SceneBounds();
     m_layer->SetBounds(bounds);
     m_scene.setSceneRect(bounds);
-    m_selected = 0;
+    m_selection.Clear();
     m_vertex = -1;
     m_draft.clear();
     m_drag = Drag::none;
@@ -152,14 +77,15 @@ void CanvasView::SetPicture(const QImage& picture) {
 }
 
 QRectF CanvasView::SceneBounds() const {
-    // Hotspots may lie outside the picture; the scene reaches them too.
+    // Areas may lie outside the picture; the scene reaches them too.
     const QRectF whole = m_picture->boundingRect();
     QRectF bounds = whole;
-    for (const StudioHotspot& h : m_doc.Hotspots()) bounds |= ShapeRect(h.Bounds()).adjusted(0, 0, 1, 1);
+    for (const Area& area : m_doc.Areas())
+        if (area.shape != AreaShape::defaultArea) bounds |= ShapeRect(area.Bounds()).adjusted(0, 0, 1, 1);
     return bounds & whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
 }
 
-void CanvasView::HotspotsCameIn() {
+void CanvasView::AreasCameIn() {
     const QRectF bounds = SceneBounds();
     if (bounds != m_layer->boundingRect()) {
         m_layer->SetBounds(bounds);
@@ -169,24 +95,18 @@ void CanvasView::HotspotsCameIn() {
 }
 
 void CanvasView::Refresh() {
-    if (m_selected && !m_doc.Find(m_selected)) Select(0);
+    m_selection.Follow();
     m_layer->update();
-}
-
-void CanvasView::Select(int id) {
-    if (id == m_selected) return;
-    m_selected = id;
-    m_vertex = -1;
-    m_layer->update();
-    if (onSelected) onSelected(id);
 }
 
 void CanvasView::SetTool(Tool tool) {
     m_tool = tool;
     m_draft.clear();
+    m_tracing.Cancel();
     m_drag = Drag::none;
     m_layer->preview.reset();
     m_layer->rubber.reset();
+    m_layer->circle.reset();
     m_layer->highlighted = 0;
     if (tool != Tool::test && onTestHit) onTestHit(0);
     setCursor(tool == Tool::select ? Qt::ArrowCursor
@@ -261,10 +181,15 @@ void CanvasView::ZoomToFit() {
     if (onPointer) onPointer(m_pointer ? std::optional(PixelAt(*m_pointer)) : std::nullopt);
 }
 
-void CanvasView::BringIntoView(int id) {
-    const StudioHotspot* h = m_doc.Find(id);
-    if (!h) return;
-    const QRectF shape = ShapeRect(h->Bounds());
+void CanvasView::BringIntoView(int id) { BringIntoView(std::vector<int>{id}); }
+
+void CanvasView::BringIntoView(const std::vector<int>& ids) {
+    QRectF shape;
+    for (int id : ids)
+        if (const Area* area = m_doc.Find(id))
+            shape |=
+                area->shape == AreaShape::defaultArea ? m_picture->boundingRect() : ShapeRect(area->Bounds());
+    if (shape.isNull()) return;
     const QSizeF room = QSizeF(maximumViewportSize()) - QSizeF(2 * kViewMargin, 2 * kViewMargin);
     const double fits = std::min(room.width() / shape.width(), room.height() / shape.height());
     if (Zoom() > fits) SetZoom(fits);
@@ -287,26 +212,87 @@ void CanvasView::StartSelectGesture(QPointF scenePos, Qt::KeyboardModifiers modi
     // Corners and edges are points between pixels: round to the nearest.
     const CPoint corner = CornerOf(scenePos);
     m_dragStart = m_dragNow = corner;
-    if (const StudioHotspot* h = m_doc.Find(m_selected)) {
-        const bool grabbed =
-            h->kind == HotspotKind::poly ? GrabPolygon(*h, scenePos, corner, modifiers) : GrabHandle(*h, scenePos);
-        if (grabbed) return;
+    const int single = Selected();
+    if (const Area* area = m_doc.Find(single)) {
+        const bool grabbed = area->shape == AreaShape::poly
+                                 ? GrabPolygon(single, *area, scenePos, corner, modifiers)
+                             : area->shape == AreaShape::circle ? GrabRadius(*area, scenePos)
+                                                                : GrabHandle(*area, scenePos);
+        if (grabbed) {
+            if (m_snap.on) m_targets = TargetsOf(m_doc, {single});
+            return;
+        }
     }
     const int hit = m_doc.HitTest(pixel);
-    Select(hit);
-    if (hit) m_drag = Drag::move;
+    const Area* area = m_doc.Find(hit);
+    const bool adding = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    // A default area lies under every press on no other: a drag from it is a band.
+    if (!area || area->shape == AreaShape::defaultArea) {
+        if (!adding) m_selection.Set(hit);
+        StartBand(corner, adding ? m_selection.Ids() : std::vector<int>{});
+        return;
+    }
+    if (adding) {
+        m_selection.Toggle(hit);
+        return;
+    }
+    if (!m_selection.Contains(hit)) m_selection.Set(hit);
+    StartMove();
+}
+
+void CanvasView::StartBand(CPoint corner, std::vector<int> base) {
+    m_drag = Drag::band;
+    m_bandBase = std::move(base);
+    m_layer->rubber = Ordered(corner, corner);
+}
+
+void CanvasView::StartMove() {
+    m_drag = Drag::move;
+    m_moveBy = {0, 0};
+    if (!m_snap.on) return;
+    const std::vector<int>& ids = m_selection.Ids();
+    m_targets = TargetsOf(m_doc, ids);
+    // The group's top left corner first: the one the grid takes.
+    m_moving.clear();
+    if (const std::optional<OutlineBox> box = OutlineOf(m_doc, ids))
+        m_moving.push_back({static_cast<int>(box->left), static_cast<int>(box->top)});
+    for (int id : ids)
+        if (const Area* area = m_doc.Find(id)) {
+            const std::vector<CPoint> points = SnapPointsOf(*area);
+            m_moving.insert(m_moving.end(), points.begin(), points.end());
+        }
+}
+
+void CanvasView::FinishBand() {
+    m_layer->rubber.reset();
+    // A click without a drag keeps what the press selected.
+    if (m_dragNow == m_dragStart) return;
+    std::vector<int> ids = m_bandBase;
+    const std::vector<int> inside = Enclosed(m_doc, Ordered(m_dragStart, m_dragNow));
+    ids.insert(ids.end(), inside.begin(), inside.end());
+    m_selection.Set(std::move(ids));
+}
+
+CPoint CanvasView::SnappedCorner(QPointF scenePos) {
+    const Snapped snapped = SnapPoint(scenePos, m_snap, m_targets, kGrabDistance / Zoom());
+    m_layer->snapMark = snapped.snapped ? std::optional(snapped.at) : std::nullopt;
+    return snapped.at;
+}
+
+void CanvasView::Nudge(int dx, int dy) {
+    m_doc.NudgeAreas(MovedBy(m_doc, m_selection.Ids(), dx, dy), m_selection.Serial());
 }
 
 // A vertex of the selected polygon (Ctrl deletes it), or a new one on an
 // edge, dragged at once; false when the press is near neither.
-bool CanvasView::GrabPolygon(const StudioHotspot& h, QPointF scenePos, CPoint corner,
+bool CanvasView::GrabPolygon(int id, const Area& area, QPointF scenePos, CPoint corner,
                              Qt::KeyboardModifiers modifiers) {
-    const std::vector<CPoint> points = h.Points();
+    const std::vector<CPoint> points = PointsOf(area);
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-        if (!Near(scenePos, points[i])) continue;
+        if (!Near(scenePos, points[std::size_t(i)])) continue;
         m_vertex = i;
         if (modifiers & Qt::ControlModifier) {
-            m_doc.DeleteVertex(h.id, i);
+            m_doc.DeleteVertex(id, i);
             m_vertex = -1;
             return true;
         }
@@ -322,7 +308,7 @@ bool CanvasView::GrabPolygon(const StudioHotspot& h, QPointF scenePos, CPoint co
         const double t = std::clamp(QPointF::dotProduct(scenePos - edge.p1(), d) / len2, 0.0, 1.0);
         const QPointF foot = edge.p1() + t * d;
         if (QLineF(foot, scenePos).length() * Zoom() > kGrabDistance / 2) continue;
-        if (m_doc.InsertVertex(h.id, static_cast<int>(i) + 1, corner)) {
+        if (m_doc.InsertVertex(id, static_cast<int>(i) + 1, corner)) {
             m_vertex = static_cast<int>(i) + 1;
             m_drag = Drag::vertex;
         }
@@ -332,21 +318,9 @@ bool CanvasView::GrabPolygon(const StudioHotspot& h, QPointF scenePos, CPoint co
 }
 
 // One of the eight handles of the selected rectangle; false when none is near.
-bool CanvasView::GrabHandle(const StudioHotspot& h, QPointF scenePos) {
-    const CRect r = h.Bounds();
-    const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
-    const struct {
-        CPoint at;
-        std::array<bool, 4> edges;
-    } handles[] = {{{r.left, r.top}, {true, true, false, false}},
-                   {{mx, r.top}, {false, true, false, false}},
-                   {{r.right, r.top}, {false, true, true, false}},
-                   {{r.right, my}, {false, false, true, false}},
-                   {{r.right, r.bottom}, {false, false, true, true}},
-                   {{mx, r.bottom}, {false, false, false, true}},
-                   {{r.left, r.bottom}, {true, false, false, true}},
-                   {{r.left, my}, {true, false, false, false}}};
-    for (const auto& handle : handles) {
+bool CanvasView::GrabHandle(const Area& area, QPointF scenePos) {
+    if (area.shape != AreaShape::rect) return false;
+    for (const RectHandle& handle : RectHandles(RectOf(area).NormalizeRect())) {
         if (!Near(scenePos, handle.at)) continue;
         m_edges = handle.edges;
         m_drag = Drag::handle;
@@ -355,59 +329,103 @@ bool CanvasView::GrabHandle(const StudioHotspot& h, QPointF scenePos) {
     return false;
 }
 
+// The handle on the selected circle's right; false when it is not near.
+bool CanvasView::GrabRadius(const Area& area, QPointF scenePos) {
+    const Circle circle = CircleOf(area);
+    if (!Near(scenePos, RadiusHandle(circle))) return false;
+    m_radiusNow = circle.radius;
+    m_drag = Drag::radius;
+    return true;
+}
+
+std::optional<Area> CanvasView::Dragged(const Area& area) const {
+    Area shown = area;
+    switch (m_drag) {
+        case Drag::move:
+            return Moved(area, m_dragNow.x - m_dragStart.x, m_dragNow.y - m_dragStart.y);
+        case Drag::vertex: {
+            std::vector<CPoint> points = PointsOf(area);
+            if (m_vertex < 0 || m_vertex >= static_cast<int>(points.size())) return std::nullopt;
+            points[std::size_t(m_vertex)] = m_dragNow;
+            SetPointsOf(shown, points);
+            return shown;
+        }
+        case Drag::handle: {
+            CRect r = RectOf(area).NormalizeRect();
+            if (m_edges[0]) r.left = m_dragNow.x;
+            if (m_edges[1]) r.top = m_dragNow.y;
+            if (m_edges[2]) r.right = m_dragNow.x;
+            if (m_edges[3]) r.bottom = m_dragNow.y;
+            SetRectOf(shown, r);
+            return shown;
+        }
+        case Drag::radius:
+            SetCircleOf(shown, {CircleOf(area).centre, m_radiusNow});
+            return shown;
+        default:
+            return std::nullopt;
+    }
+}
+
 void CanvasView::UpdatePreview() {
     m_layer->preview.reset();
-    const StudioHotspot* h = m_doc.Find(m_selected);
-    if (!h) return;
-    StudioHotspot shown = *h;
-    const int dx = m_dragNow.x - m_dragStart.x, dy = m_dragNow.y - m_dragStart.y;
-    if (m_drag == Drag::move) {
-        // A move the document would refuse shows the shape where it stays.
-        if (std::optional<StoredRecord> moved = h->MovedBytes(dx, dy)) shown.bytes = std::move(*moved);
-    } else if (m_drag == Drag::vertex) {
-        std::vector<CPoint> points = h->Points();
-        if (m_vertex >= 0 && m_vertex < static_cast<int>(points.size())) points[m_vertex] = m_dragNow;
-        SetRecordPoints(shown.bytes, points);
-    } else if (m_drag == Drag::handle) {
-        CRect r = h->Bounds();
-        if (m_edges[0]) r.left = m_dragNow.x;
-        if (m_edges[1]) r.top = m_dragNow.y;
-        if (m_edges[2]) r.right = m_dragNow.x;
-        if (m_edges[3]) r.bottom = m_dragNow.y;
-        SetRecordRect(shown.bytes, r);
-    } else {
-        return;
-    }
-    m_layer->preview = shown;
+    const int single = Selected();
+    const Area* area = m_doc.Find(single);
+    // A change the document would refuse shows the shape where it stays.
+    if (std::optional<Area> shown = area ? Dragged(*area) : std::nullopt)
+        m_layer->preview = AreaLayer::Preview{single, std::move(*shown)};
 }
 
 void CanvasView::FinishGesture() {
+    const int single = Selected();
+    const std::optional<Area> dragged = m_doc.Find(single) ? Dragged(*m_doc.Find(single)) : std::nullopt;
     const Drag drag = m_drag;
     m_drag = Drag::none;
     m_layer->preview.reset();
-    const int dx = m_dragNow.x - m_dragStart.x, dy = m_dragNow.y - m_dragStart.y;
-    const StudioHotspot* h = m_doc.Find(m_selected);
-    if (drag == Drag::move && h) {
-        m_doc.Move(h->id, dx, dy);
-    } else if (drag == Drag::vertex && h) {
-        m_doc.MoveVertex(h->id, m_vertex, m_dragNow);
-    } else if (drag == Drag::handle && h) {
-        CRect r = h->Bounds();
-        if (m_edges[0]) r.left = m_dragNow.x;
-        if (m_edges[1]) r.top = m_dragNow.y;
-        if (m_edges[2]) r.right = m_dragNow.x;
-        if (m_edges[3]) r.bottom = m_dragNow.y;
-        m_doc.SetRect(h->id, r);
+    m_layer->movingBy.reset();
+    m_layer->snapMark.reset();
+    if (drag == Drag::move) {
+        m_doc.ChangeAreas(MovedBy(m_doc, m_selection.Ids(), m_moveBy.x, m_moveBy.y), "Move");
+    } else if (drag == Drag::band) {
+        FinishBand();
+    } else if (drag == Drag::vertex) {
+        m_doc.MoveVertex(single, m_vertex, m_dragNow);
+    } else if (drag == Drag::handle && dragged) {
+        m_doc.SetRect(single, RectOf(*dragged));
+    } else if (drag == Drag::radius && dragged) {
+        const Circle circle = CircleOf(*dragged);
+        m_doc.SetCircle(single, circle.centre, circle.radius);
     } else if (drag == Drag::rubber) {
         m_layer->rubber.reset();
         if (int id = m_doc.AddRectangle(Ordered(m_dragStart, m_dragNow))) Select(id);
+    } else if (drag == Drag::circle) {
+        m_layer->circle.reset();
+        if (int id = m_doc.AddCircle(m_dragStart, m_radiusNow)) Select(id);
+    } else if (drag == Drag::trace) {
+        m_draft.clear();
+        QString note;
+        if (int id = m_tracing.Finish(m_doc, &note)) Select(id);
+        if (onNote) onNote(note);
     }
+    m_layer->update();
+}
+
+void CanvasView::CancelGesture() {
+    m_draft.clear();
+    m_tracing.Cancel();
+    m_drag = Drag::none;
+    m_layer->preview.reset();
+    m_layer->rubber.reset();
+    m_layer->circle.reset();
+    m_layer->movingBy.reset();
+    m_layer->snapMark.reset();
     m_layer->update();
 }
 
 void CanvasView::ClosePolygon() {
     std::vector<CPoint> points = m_draft;
     m_draft.clear();
+    m_layer->snapMark.reset();
     if (int id = m_doc.AddPolygon(points)) Select(id);
     m_layer->update();
 }
@@ -422,28 +440,49 @@ void CanvasView::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton) return;
     const QPointF scenePos = mapToScene(e->pos());
-    const CPoint corner = CornerOf(scenePos);
+    if (m_tool == Tool::select)
+        StartSelectGesture(scenePos, e->modifiers());
+    else
+        StartDrawing(scenePos);
+    m_layer->update();
+}
+
+// The press of a drawing tool: a rectangle's or a circle's drag starts, a
+// polygon's corner is set.
+void CanvasView::StartDrawing(QPointF scenePos) {
+    if (m_snap.on) m_targets = TargetsOf(m_doc, {});
+    const CPoint corner = SnappedCorner(scenePos);
     switch (m_tool) {
-        case Tool::select:
-            StartSelectGesture(scenePos, e->modifiers());
-            break;
         case Tool::rectangle:
             m_drag = Drag::rubber;
             m_dragStart = m_dragNow = corner;
             m_layer->rubber = Ordered(corner, corner);
             break;
+        case Tool::circle:
+            m_drag = Drag::circle;
+            m_dragStart = m_dragNow = corner;
+            m_radiusNow = 0;
+            m_layer->circle = Circle{corner, 0};
+            break;
         case Tool::polygon:
-            if (m_draft.size() >= kPolygonMinPoints && Near(scenePos, m_draft.front())) {
+            if (m_draft.size() >= kPolygonLeastPoints && Near(scenePos, m_draft.front())) {
                 ClosePolygon();
                 break;
             }
             m_draft.push_back(corner);
-            if (m_draft.size() == kPolygonMaxPoints) ClosePolygon();
+            if (m_draft.size() >= m_doc.MostPoints()) ClosePolygon();
             break;
+        case Tool::outline:
+        case Tool::freehand:
+            m_tracing.Begin(m_tool == Tool::outline ? OutlineGesture::Kind::outline : OutlineGesture::Kind::freehand,
+                            Picture(), PixelOf(scenePos), CornerOf(scenePos));
+            m_drag = Drag::trace;
+            m_draft = m_tracing.Shown();
+            break;
+        case Tool::select:
         case Tool::test:
             break;
     }
-    m_layer->update();
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* e) {
@@ -471,9 +510,39 @@ void CanvasView::mouseMoveEvent(QMouseEvent* e) {
         if (!m_draft.empty()) m_layer->update();
         return;
     }
-    m_dragNow = CornerOf(scenePos);
-    if (m_drag == Drag::rubber)
+    if (m_drag == Drag::trace) {
+        m_tracing.Move(pixel, CornerOf(scenePos));
+        m_draft = m_tracing.Shown();
+        m_layer->update();
+        return;
+    }
+    DragTo(scenePos);
+}
+
+// A drag of the select or a drawing tool goes on to scenePos.
+void CanvasView::DragTo(QPointF scenePos) {
+    // A move snaps its shapes' points, a band nothing; the rest the pointer's.
+    m_dragNow = m_drag == Drag::move || m_drag == Drag::band ? CornerOf(scenePos) : SnappedCorner(scenePos);
+    if (m_drag == Drag::circle || m_drag == Drag::radius) {
+        // The circle's rim follows the pointer itself, not the nearest
+        // corner, unless it snapped.
+        const QPointF rim = m_snap.on ? QPointF(m_dragNow.x, m_dragNow.y) : scenePos;
+        const Area* selected = m_doc.Find(Selected());
+        const CPoint centre = m_drag == Drag::circle || !selected ? m_dragStart : CircleOf(*selected).centre;
+        m_radiusNow = static_cast<int>(
+            std::min(std::lround(std::hypot(rim.x() - centre.x, rim.y() - centre.y)), long{INT_MAX}));
+    }
+    if (m_drag == Drag::move) {
+        const SnappedMove move =
+            SnapMove(m_moving, {m_dragNow.x - m_dragStart.x, m_dragNow.y - m_dragStart.y}, m_snap, m_targets,
+                     kGrabDistance / Zoom());
+        m_moveBy = move.by;
+        m_layer->movingBy = m_moveBy;
+        m_layer->snapMark = move.mark;
+    } else if (m_drag == Drag::rubber || m_drag == Drag::band)
         m_layer->rubber = Ordered(m_dragStart, m_dragNow);
+    else if (m_drag == Drag::circle)
+        m_layer->circle = Circle{m_dragStart, m_radiusNow};
     else
         UpdatePreview();
     m_layer->update();
@@ -491,11 +560,13 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* e) {
 void CanvasView::mouseDoubleClickEvent(QMouseEvent* e) {
     // The press of a double click has added its point already.
     if (m_tool == Tool::polygon && e->button() == Qt::LeftButton) {
-        if (m_draft.size() > kPolygonMinPoints && m_draft.back() == m_draft[m_draft.size() - 2])
+        if (m_draft.size() > kPolygonLeastPoints && m_draft.back() == m_draft[m_draft.size() - 2])
             m_draft.pop_back();
-        if (m_draft.size() >= kPolygonMinPoints) ClosePolygon();
+        if (m_draft.size() >= kPolygonLeastPoints) ClosePolygon();
         return;
     }
+    // Its first click outlined the region already.
+    if (m_tool == Tool::outline) return;
     mousePressEvent(e);
 }
 
@@ -541,15 +612,15 @@ void CanvasView::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Right:
         case Qt::Key_Up:
         case Qt::Key_Down: {
-            if (!m_selected) break;
+            if (m_selection.IsEmpty()) break;
             const int dx = e->key() == Qt::Key_Left ? -step : e->key() == Qt::Key_Right ? step : 0;
             const int dy = e->key() == Qt::Key_Up ? -step : e->key() == Qt::Key_Down ? step : 0;
-            m_doc.Move(m_selected, dx, dy);
+            Nudge(dx, dy);
             return;
         }
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (m_tool == Tool::polygon && m_draft.size() >= kPolygonMinPoints) {
+            if (m_tool == Tool::polygon && m_draft.size() >= kPolygonLeastPoints) {
                 ClosePolygon();
                 return;
             }
@@ -563,14 +634,10 @@ void CanvasView::keyPressEvent(QKeyEvent* e) {
             break;
         case Qt::Key_Escape:
             if (!m_draft.empty() || m_drag != Drag::none) {
-                m_draft.clear();
-                m_drag = Drag::none;
-                m_layer->preview.reset();
-                m_layer->rubber.reset();
-                m_layer->update();
+                CancelGesture();
                 return;
             }
-            Select(0);
+            m_selection.Clear();
             return;
         default:
             break;
@@ -585,4 +652,19 @@ void CanvasView::keyReleaseEvent(QKeyEvent* e) {
         return;
     }
     QGraphicsView::keyReleaseEvent(e);
+}
+
+std::vector<std::pair<QString, QString>> CanvasView::KeyHelp() {
+    return {
+        {"Arrow keys", "Move the selected hotspots by a picture pixel"},
+        {"Shift+arrow keys", "Move the selected hotspots by ten picture pixels"},
+        {"Shift+click, Ctrl+click", "Add a hotspot to the selection, or take it out"},
+        {"Drag on no hotspot", "Select the hotspots the band encloses; with Shift or Ctrl, add them"},
+        {"Ctrl+click a vertex", "Delete that vertex of the selected polygon"},
+        {"Space+drag, middle button drag", "Pan the picture"},
+        {"Ctrl+wheel", "Zoom about the pointer"},
+        {"Return", "Close the polygon being drawn"},
+        {"Backspace", "Take back the polygon's last corner"},
+        {"Esc", "Cancel the drawing, or select nothing"},
+    };
 }

@@ -1,5 +1,5 @@
-// hotspot-studio [PICTURE]: the hotspot editors' files with undo, zoom and
-// every hotspot of the picture in sight.
+// hotspot-studio [PICTURE | PAGE]: the hotspot editors' files with undo,
+// zoom and every hotspot of the picture in sight, or a web page's map.
 #include <QApplication>
 #include <cstring>
 #include <iostream>
@@ -10,16 +10,23 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-const char kHelp[] = R"(Usage: hotspot-studio [PICTURE]
+const char kHelp[] = R"(Usage: hotspot-studio [PICTURE | PAGE]
 
-Opens PICTURE (BMP, PNG or JPEG) and shows every hotspot of it from both
-data files in its folder, IMAGLINK.DAT (rectangles, from quorlin2) and
-POLYHOTS.DAT (polygons, from quorlin4), to edit with undo and zoom. Without
-PICTURE it opens empty; File, Open chooses one.
+Opens PICTURE (BMP, PNG, JPEG, GIF or WebP) and shows every hotspot of it
+from both data files in its folder, IMAGLINK.DAT (rectangles, from quorlin2)
+and POLYHOTS.DAT (polygons, from quorlin4), to edit with undo and zoom.
+
+Opens PAGE (a web page: .html, .htm, .xhtml) and shows its image map over
+the picture that uses it, to edit and save in the page itself, all else in
+it kept byte for byte; a page of several maps asks which one. Only a picture
+the page names by a relative path is read; over any other the areas show
+on a blank canvas.
+
+Without either it opens empty; File, Open chooses one.
 
 --help      prints this text.
 --version   prints the version.
---          ends the options, for a PICTURE whose name begins with -.
+--          ends the options, for a file whose name begins with -.
 
 Qt's own options (-platform, -style, ...) are taken as well.
 )";
@@ -54,7 +61,7 @@ bool PictureArgument(const QStringList& args, QString& picture) {
         }
     }
     if (pictures.size() > 1) {
-        std::cerr << "hotspot-studio: more than one PICTURE given\n";
+        std::cerr << "hotspot-studio: more than one file given\n";
         return false;
     }
     if (!pictures.isEmpty()) picture = pictures.front();

@@ -1,21 +1,51 @@
 #include "studio_commands.h"
 
-InsertHotspotCommand::InsertHotspotCommand(StudioDocument& doc, std::size_t index, StudioHotspot hotspot,
-                                           const QString& text, QUndoCommand* parent)
-    : QUndoCommand(text, parent), m_doc(doc), m_index(index), m_hotspot(std::move(hotspot)) {}
+InsertAreaCommand::InsertAreaCommand(StudioDocument& doc, std::size_t index, int id, Area area,
+                                     const QString& text, QUndoCommand* parent)
+    : AreaCommand(doc, text, parent), m_index(index), m_id(id), m_area(std::move(area)) {}
 
-void InsertHotspotCommand::redo() { m_doc.InsertHotspot(m_index, m_hotspot); }
+RemoveAreaCommand::RemoveAreaCommand(StudioDocument& doc, int id, const QString& text, QUndoCommand* parent)
+    : AreaCommand(doc, text, parent), m_id(id) {}
 
-// The hotspot comes back with the record a save may have given it meanwhile.
-void InsertHotspotCommand::undo() { m_hotspot = m_doc.RemoveHotspot(m_hotspot.id, &m_index); }
+ReplaceAreaCommand::ReplaceAreaCommand(StudioDocument& doc, int id, Area before, Area after,
+                                       const QString& text, QUndoCommand* parent)
+    : AreaCommand(doc, text, parent), m_id(id), m_before(std::move(before)), m_after(std::move(after)) {}
 
-RemoveHotspotCommand::RemoveHotspotCommand(StudioDocument& doc, int id, const QString& text)
-    : QUndoCommand(text), m_doc(doc), m_id(id) {}
+NudgeCommand::NudgeCommand(StudioDocument& doc, std::vector<AreaMove> moves, unsigned serial,
+                           QUndoCommand* parent)
+    : AreaCommand(doc, "Nudge", parent), m_moves(std::move(moves)), m_serial(serial) {}
 
-void RemoveHotspotCommand::redo() { m_hotspot = m_doc.RemoveHotspot(m_id, &m_index); }
+bool NudgeCommand::mergeWith(const QUndoCommand* other) {
+    const auto* next = static_cast<const NudgeCommand*>(other);
+    if (next->m_serial != m_serial || next->m_moves.size() != m_moves.size()) return false;
+    for (std::size_t i = 0; i < m_moves.size(); ++i)
+        if (next->m_moves[i].id != m_moves[i].id) return false;
+    bool back = true;
+    for (std::size_t i = 0; i < m_moves.size(); ++i) {
+        m_moves[i].after = next->m_moves[i].after;
+        back = back && m_moves[i].after == m_moves[i].before;
+    }
+    setObsolete(back);
+    return true;
+}
 
-void RemoveHotspotCommand::undo() { m_doc.InsertHotspot(m_index, m_hotspot); }
+void NudgeCommand::redo() {
+    for (const AreaMove& move : m_moves) Replace(move.id, move.after);
+}
 
-ReplaceRecordCommand::ReplaceRecordCommand(StudioDocument& doc, int id, StoredRecord before,
-                                           StoredRecord after, const QString& text)
-    : QUndoCommand(text), m_doc(doc), m_id(id), m_before(std::move(before)), m_after(std::move(after)) {}
+void NudgeCommand::undo() {
+    for (const AreaMove& move : m_moves) Replace(move.id, move.before);
+}
+
+ReorderCommand::ReorderCommand(StudioDocument& doc, std::vector<int> before, std::vector<int> after,
+                               const QString& text, QUndoCommand* parent)
+    : AreaCommand(doc, text, parent), m_before(std::move(before)), m_after(std::move(after)) {}
+
+void ReorderCommand::Apply(const std::vector<int>& order) {
+    // The places before i are settled; the area due there lies after them.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::size_t at = 0;
+        Area area = Remove(order[i], &at);
+        Insert(i, order[i], std::move(area));
+    }
+}

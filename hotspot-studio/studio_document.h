@@ -1,50 +1,25 @@
 #pragma once
-// The hotspots of one picture from both editors' files in the picture's
-// folder, every change an undoable command, saved record by record as the
-// editors save: changed records rewritten in place, new ones into the first
-// free record or at the end, removed ones with the deletion mark. Records
-// of other pictures are never read into the document and never written.
-#include <QObject>
+// One picture's areas in their order, each with an id stable for the
+// document's life, from the store behind them (the editors' record files
+// today). Every change is a command on the undo stack: the areas change
+// only through the commands of studio_commands, which alone reach the
+// mutators; what is public reads, or makes and pushes one command.
 #include <QUndoStack>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
-#include "hotspot_records.h"
-#include "html_map_import.h"
+#include "area_store.h"
+#include "imagemap/area.h"
 #include "platform/gdi/geometry.h"
-#include "record_loader.h"
-#include "suite/hotspots/record_file.h"
 
-struct StudioHotspot {
-    // Stable for the document's life, unlike positions in the list.
-    int id = 0;
-    HotspotKind kind = HotspotKind::rect;
-    // Its record in the file, once it has one.
-    std::optional<std::uint32_t> record;
-    StoredRecord bytes;
-
-    CRect Rect() const { return RecordRect(bytes); }
-    std::vector<CPoint> Points() const { return RecordPoints(bytes); }
-    std::string Link() const { return RecordLink(bytes); }
-    // The smallest rectangle holding the shape, ordered.
-    CRect Bounds() const;
-    bool Hits(CPoint p) const;
-    // Its bytes with the shape moved; none when a corner would leave the
-    // range a record holds.
-    std::optional<StoredRecord> MovedBytes(int dx, int dy) const;
-};
-
-// A file this small is read in the open itself: a few blocks, over before
-// a progress bar could show.
-constexpr std::uint64_t kReadAtOnceBytes = std::uint64_t{1} << 20;
+class AreaCommand;
+class RecordStore;
 
 class StudioDocument {
    public:
@@ -53,127 +28,120 @@ class StudioDocument {
     StudioDocument(const StudioDocument&) = delete;
     StudioDocument& operator=(const StudioDocument&) = delete;
 
-    // Reads the picture's hotspots and holds both files as the editors do.
-    // A file an editor holds is read without a hold and stays read-only; a
-    // missing one is created by the first save that needs it.
+    // Lets what was open go and reads the store's areas; what the store
+    // reads in the background comes in through this thread's event loop,
+    // after those already there.
+    void Open(std::unique_ptr<AreaStore> store);
+    // The picture's record files, read in the open.
     void Open(const std::filesystem::path& picture);
-    // As Open, but a file larger than kReadAtOnceBytes, and the one after
-    // it, is read on a thread of its own, so that the window stays live. Its
-    // hotspots come in through this thread's event loop as they are read,
-    // after those already there; until its reading ends its kind cannot
-    // change and a save passes it by.
+    // The same, a large file read in the background (RecordStore).
     void OpenInBackground(const std::filesystem::path& picture);
-    // Lets both files go; the document is empty. A reading still running
+    // Lets the store go; the document is empty. A reading still running
     // is stopped first.
     void Close();
 
-    // Whether the kind's file, or either, is still being read.
-    bool IsLoading(HotspotKind kind) const;
+    const std::vector<Area>& Areas() const { return m_areas; }
+    int IdAt(std::size_t index) const { return m_ids[index]; }
+    std::optional<std::size_t> IndexOf(int id) const;
+    const Area* Find(int id) const;
+    // The area a browser follows at p: the first in the list that p hits,
+    // a `default` only where no other is; 0 for none.
+    int HitTest(CPoint p) const;
+
+    // The store behind the areas; none while nothing is open.
+    const AreaStore* Store() const { return m_store.get(); }
+    // The record files behind the areas, when they are.
+    const RecordStore* Records() const;
+    const std::string& Title() const;
+    const std::vector<std::string>& Notes() const;
+    std::vector<std::string> TakeSaveNotes();
     bool IsLoading() const;
-    // Records read and records to read of the files read in the background.
     std::uint64_t RecordsLoaded() const;
     std::uint64_t RecordsToLoad() const;
-    // Stops the reading: the hotspots read so far stay, read-only, with a
-    // note, so that no save writes into a file not read to its end.
     void CancelLoading();
-    // After hotspots came in and when a reading ended.
+    // After areas came in and when a reading ended.
     std::function<void()> onLoaded;
-    // Test seam: a reading in the background waits before the block that
-    // holds this record until it is moved or taken away.
+    // Test seam, handed to each store opened from then on (AreaStore).
     void HoldLoadingAt(std::optional<std::uint32_t> record);
+    std::string ReadOnlyNote() const;
+    bool CanChange(int id) const;
+    std::string PlaceOf(int id) const;
+    std::optional<std::size_t> LinkLimit() const;
+    std::size_t MostPoints() const;
 
-    const std::string& Title() const { return m_title; }
-    const std::filesystem::path& Folder() const { return m_folder; }
-    const std::vector<StudioHotspot>& Hotspots() const { return m_hotspots; }
-    const StudioHotspot* Find(int id) const;
-    // Sentences for the user: files in use, unreadable, damaged records.
-    const std::vector<std::string>& Notes() const { return m_notes; }
-    // What the last saves did that the user must hear of (a torn piece
-    // kept beside a file), once.
-    std::vector<std::string> TakeSaveNotes() { return std::exchange(m_saveNotes, {}); }
-    bool IsReadOnly(HotspotKind kind) const;
-    // Neither read-only nor still being read.
-    bool IsChangeable(HotspotKind kind) const { return !IsReadOnly(kind) && !IsLoading(kind); }
     bool IsModified() const { return !m_undo.isClean(); }
     QUndoStack& UndoStack() { return m_undo; }
 
-    // The topmost hotspot under p (the last drawn), or 0.
-    int HitTest(CPoint p) const;
-
-    // Each pushes one command, or refuses (0 or false) when the change would
-    // change nothing, break the record's rules or touch a read-only file.
+    // Each pushes one command, or refuses (0 or false) when the change
+    // would change nothing, make a shape no browser draws or touch what the
+    // store cannot change. New areas go before a `default` at the end.
+    int AddArea(Area area, const QString& what);
     int AddRectangle(const CRect& rect, const std::string& link = {});
     int AddPolygon(const std::vector<CPoint>& points, const std::string& link = {});
+    int AddCircle(CPoint centre, int radius, const std::string& link = {});
+    // At the end; one at most, as a browser takes the first alone.
+    int AddDefault();
+    bool Replace(int id, Area after, const QString& what);
     bool Move(int id, int dx, int dy);
     bool SetRect(int id, const CRect& rect);
+    bool SetCircle(int id, CPoint centre, int radius);
     bool MoveVertex(int id, int index, CPoint to);
     // The new vertex becomes number `index`, on the edge that ended there.
     bool InsertVertex(int id, int index, CPoint at);
     bool DeleteVertex(int id, int index);
     bool Delete(int id);
-    // Cut to the 127 bytes a record holds.
-    bool SetLink(int id, const std::string& link);
+    bool SetHref(int id, const std::string& href);
+    bool SetNoHref(int id, bool on);
+    // A valued attribute (alt, title, target); empty text removes it.
+    bool SetText(int id, std::string_view name, const std::string& text);
+    // All areas in one command; those the store cannot take now are left
+    // out with a note. Returns how many were added.
+    int ImportAreas(const std::vector<Area>& areas, std::vector<std::string>* notes);
 
-    // All areas in one command; those of a read-only file are left out with
-    // a note. Returns how many were added.
-    int ImportAreas(const std::vector<ImportedArea>& areas, std::vector<std::string>* notes);
+    // What acts on several areas at once (studio_group_edits.cpp), each one
+    // step or nothing. Added go before a `default` at the end, a `default`
+    // last and one at most; what the store cannot take is left out with a
+    // note. Returns the new areas' ids.
+    std::vector<int> AddAreas(std::vector<Area> areas, const QString& what, std::vector<std::string>* notes);
+    // Every change or, when one would be refused, none.
+    bool ChangeAreas(const std::vector<std::pair<int, Area>>& changes, const QString& what);
+    // As ChangeAreas; a run of nudges of one selection (its serial) is one step.
+    bool NudgeAreas(const std::vector<std::pair<int, Area>>& changes, unsigned serial);
+    bool DeleteAreas(const std::vector<int>& ids, const QString& what);
+    // Every id of the document, in a new order; areas that may not change
+    // keep theirs among themselves.
+    bool Reorder(const std::vector<int>& order, const QString& what);
 
-    // False, with the reason, when a file failed; what was written before
-    // stays written.
+    // Asks askToLose first when the store cannot hold all of the areas;
+    // false, with the reason (none when the user said no), when nothing or
+    // not all was written.
     bool Save(std::string* error);
-    // Asked, with the question to show, before a save writes into a file
-    // that was deleted or replaced under its name; true writes a new one
-    // there with every record it held. Unset, such a save fails.
+    std::function<bool(const std::string& question)> askToLose;
+    // Handed to the store (AreaStore::askToRenew).
     std::function<bool(const std::string& question)> askToRenew;
 
-    // For the commands: changes without a history of their own.
-    void InsertHotspot(std::size_t index, StudioHotspot hotspot);
-    StudioHotspot RemoveHotspot(int id, std::size_t* index);
-    void ReplaceBytes(int id, const StoredRecord& bytes);
-    // A new hotspot of this picture, not yet in the list.
-    StudioHotspot MakeHotspot(HotspotKind kind);
-
    private:
-    struct Slot {
-        explicit Slot(HotspotKind k) : kind(k) {}
-        HotspotKind kind;
-        std::unique_ptr<HotspotRecordFile> file;
-        bool readOnly = false;
-        // Being read in the background: records [0, loaded) of toLoad are in.
-        bool loading = false;
-        std::uint32_t loaded = 0;
-        std::uint32_t toLoad = 0;
-        unsigned damaged = 0;
-        // This picture's records as the file holds them now.
-        std::map<std::uint32_t, StoredRecord> onDisk;
-    };
-    Slot& SlotOf(HotspotKind kind) { return m_slots[kind == HotspotKind::rect ? 0 : 1]; }
-    const Slot& SlotOf(HotspotKind kind) const { return m_slots[kind == HotspotKind::rect ? 0 : 1]; }
-    enum class Reading { now, ifLarge, inBackground };
-    void OpenAll(const std::filesystem::path& picture, bool background);
-    // A job for the loader when the file is to be read in the background.
-    std::optional<RecordLoader::Job> OpenSlot(Slot& slot, Reading how);
-    std::optional<RecordLoader::Job> ReadSlot(Slot& slot, const CFile& file, std::unique_ptr<CFile> unheld,
-                                              Reading how);
-    void Keep(Slot& slot, FoundRecords found);
-    void NoteDamaged(const Slot& slot);
-    void LoadEnded(Slot& slot, const std::string& why);
-    void SaveSlot(Slot& slot);
-    void RenewOrRefuse(HotspotRecordFile& file);
-    StudioHotspot* FindMutable(int id);
-    bool Editable(int id) const;
-    bool PushReplace(int id, StoredRecord bytes, const char* what);
+    // The commands' way in (studio_commands.h); no other.
+    friend class AreaCommand;
+    void InsertArea(std::size_t index, int id, Area area);
+    Area RemoveArea(int id, std::size_t* index);
+    void ReplaceArea(int id, Area area);
 
-    std::filesystem::path m_folder;
-    std::string m_title;
-    std::vector<StudioHotspot> m_hotspots;
-    std::vector<std::string> m_notes;
-    std::vector<std::string> m_saveNotes;
-    std::array<Slot, 2> m_slots{Slot(HotspotKind::rect), Slot(HotspotKind::poly)};
+    // Read by the store: after the rest, outside the history.
+    void CameIn(std::vector<Area> areas);
+    // Where a new area goes: before the `default` areas at the end.
+    std::size_t InsertionPoint() const;
+    bool PushReplace(int id, const Area& after, const char* what);
+    // A shape a browser draws, within the store's count of points.
+    bool IsDrawable(const Area& area) const;
+    // Whether the area may become `after`: it may change, and does.
+    bool MayBecome(int id, const Area& after) const;
+
+    std::vector<Area> m_areas;
+    // Alongside m_areas.
+    std::vector<int> m_ids;
     int m_nextId = 1;
-    QUndoStack m_undo;
-    // Where the loader's events are delivered, on the document's thread.
-    QObject m_events;
+    std::unique_ptr<AreaStore> m_store;
     std::optional<std::uint32_t> m_holdAt;
-    std::unique_ptr<RecordLoader> m_loader;
+    QUndoStack m_undo;
 };

@@ -1,43 +1,36 @@
 #include "studio_export.h"
 
 #include <optional>
-#include <vector>
-
-#include "hotspot-export/export_format.h"
-#include "hotspot-export/script_link.h"
 
 namespace {
-Hotspot ForExport(const StudioHotspot& h, std::uint32_t place) {
-    Hotspot spot;
-    // A hotspot not saved yet has no record number: its place in the list stands in.
-    spot.index = h.record.value_or(place);
-    spot.kind = h.kind;
-    spot.link = h.Link();
-    spot.scriptLink = ScriptScheme(spot.link).has_value();
-    if (h.kind == HotspotKind::rect) {
-        const CRect r = h.Bounds();
-        spot.coords = {r.left, r.top, r.right, r.bottom};
-    } else {
-        for (CPoint p : h.Points()) spot.coords.insert(spot.coords.end(), {p.x, p.y});
-    }
-    return spot;
-}
+constexpr char kResponsiveFilter[] = "Responsive HTML (*.html)";
 }  // namespace
 
-bool ExportPictureHotspots(const StudioDocument& doc, ExportFormat format, QIODevice& out, QSize picture) {
-    std::vector<Hotspot> spots;
+bool ExportPictureAreas(const std::string& title, const std::vector<Area>& areas, ExportFormat format,
+                        QIODevice& out, QSize picture) {
     HotspotExtent extent;
-    for (const StudioHotspot& h : doc.Hotspots()) {
-        spots.push_back(ForExport(h, static_cast<std::uint32_t>(spots.size())));
-        extent.Add(spots.back());
-    }
+    for (const Area& area : areas) extent.Add(area);
     std::optional<PictureSize> own;
     if (!picture.isEmpty()) own = PictureSize{picture.width(), picture.height()};
     const PictureSize size = extent.SizeOr(own);
     const std::unique_ptr<HotspotWriter> writer = MakeWriter(format, out, size);
-    writer->BeginPicture(doc.Title(), size);
-    for (const Hotspot& spot : spots) writer->Area(spot);
+    writer->BeginPicture(title, size);
+    for (const Area& area : areas) writer->Area(area);
     writer->EndPicture();
     writer->Finish();
     return !writer->Failed();
+}
+
+bool ExportPictureHotspots(const StudioDocument& doc, ExportFormat format, QIODevice& out, QSize picture) {
+    return ExportPictureAreas(doc.Title(), doc.Areas(), format, out, picture);
+}
+
+QString ExportFilters() {
+    return QString("HTML (*.html);;%1;;JSON (*.json);;SVG (*.svg)").arg(kResponsiveFilter);
+}
+
+ExportFormat ExportFormatFor(const QString& path, const QString& filter) {
+    if (path.endsWith(".json") || filter.startsWith("JSON")) return ExportFormat::json;
+    if (path.endsWith(".svg") || filter.startsWith("SVG")) return ExportFormat::svg;
+    return filter == kResponsiveFilter ? ExportFormat::responsive : ExportFormat::html;
 }

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -17,31 +17,32 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QScreen>
 #include <QUndoView>
-#include <QVBoxLayout>
 
+#include "area_shapes.h"
 #include "hotspot-export/export_output.h"
+#include "hotspot-export/script_link.h"
 #include "html_map_import.h"
 #include "message_box.h"
 #include "platform/core/file.h"
 #include "picture_loader.h"
 #include "studio_export.h"
-#include "suite/hotspots/record_text.h"
 
 namespace {
 // Far beyond any web page with an image map.
 constexpr std::uint64_t kMostPageBytes = std::uint64_t{64} << 20;
 
 const char kCaption[] = "hotspot-studio";
+const char kPictureFilter[] = "*.bmp *.BMP *.png *.PNG *.jpg *.jpeg *.JPG *.gif *.GIF *.webp";
+const char kPageFilter[] = "*.html *.htm *.xhtml *.HTML *.HTM";
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Qt's own save dialog, so that a name typed without an extension takes the
 // chosen filter's before the dialog asks about replacing a file.
 QString ChooseExportFile(QWidget* owner, const QString& folder, QString* filter) {
-    QFileDialog dialog(owner, "Export Hotspots", folder, "HTML (*.html);;JSON (*.json);;SVG (*.svg)");
+    QFileDialog dialog(owner, "Export Hotspots", folder, ExportFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto suffixOf = [](const QString& nameFilter) {
         return nameFilter.section("(*.", 1).section(')', 0, 0);
@@ -64,17 +65,19 @@ QIcon StudioIcon() {
 
 StudioWindow::StudioWindow() {
     SetUpQuestions();
+    SetUpPageQuestions();
     setWindowIcon(StudioIcon());
     m_doc.askToRenew = [this](const std::string& question) { return confirm(FromUtf8(question)); };
+    m_doc.askToLose = [this](const std::string& question) { return askToLose(FromUtf8(question)); };
 
     m_canvas = new CanvasView(m_doc, this);
+    m_edits = std::make_unique<SelectionEdits>(m_doc, m_canvas->Selection());
     setCentralWidget(m_canvas);
     BuildDocks();
     BuildStatusBar();
     BuildActions();
     BuildMenus();
     Connect();
-    HandKeysBackFromLink();
     // Roomy where the screen allows, never larger than it: on a small
     // screen a fixed size would put the status bar and the docks out of reach.
     const QSize room = screen()->availableGeometry().size() * 0.9;
@@ -82,28 +85,19 @@ StudioWindow::StudioWindow() {
     UpdateTitle();
 }
 
-// The list of hotspots with the link field under it, and the history.
+// The list of areas, the selected area's properties under it, and the history.
 void StudioWindow::BuildDocks() {
-    auto* side = new QWidget;
-    auto* layout = new QVBoxLayout(side);
-    m_list = new QTreeWidget;
-    m_list->setHeaderLabels({"Title", "Link", "Shape", "Record"});
-    m_list->setRootIsDecorated(false);
-    m_list->setToolTip("Every hotspot of the picture; choose one to select it");
-    m_link = new QLineEdit;
-    m_link->setPlaceholderText("Link text of the selected hotspot");
-    m_link->setToolTip("The link text; a record holds at most 127 bytes (F2)");
-    m_link->setEnabled(false);
-    m_linkBytes = new QLabel;
-    layout->addWidget(m_list);
-    layout->addWidget(new QLabel("&Link:"));
-    qobject_cast<QLabel*>(layout->itemAt(1)->widget())->setBuddy(m_link);
-    layout->addWidget(m_link);
-    layout->addWidget(m_linkBytes);
+    m_list = new AreaList(m_doc);
     auto* listDock = new QDockWidget("Hotspots", this);
     listDock->setObjectName("hotspots");
-    listDock->setWidget(side);
+    listDock->setWidget(m_list);
     addDockWidget(Qt::RightDockWidgetArea, listDock);
+
+    m_panel = new AreaPanel(m_doc);
+    auto* areaDock = new QDockWidget("Area", this);
+    areaDock->setObjectName("area");
+    areaDock->setWidget(m_panel);
+    addDockWidget(Qt::RightDockWidgetArea, areaDock);
 
     m_history = new QUndoView(&m_doc.UndoStack());
     m_history->setEmptyLabel("Opened");
@@ -111,6 +105,9 @@ void StudioWindow::BuildDocks() {
     historyDock->setObjectName("history");
     historyDock->setWidget(m_history);
     addDockWidget(Qt::RightDockWidgetArea, historyDock);
+    // The list the most room, the history the least.
+    resizeDocks({listDock, areaDock, historyDock}, {300, 240, 110}, Qt::Vertical);
+    resizeDocks({listDock}, {300}, Qt::Horizontal);
 }
 
 // The test mode's link, the pointer's pixel, and the loading's progress.
@@ -142,7 +139,7 @@ void StudioWindow::BuildStatusBar() {
     });
 }
 
-// What the document, the list, the canvas and the link field tell each other.
+// What the document, the list, the canvas and the panel tell each other.
 void StudioWindow::Connect() {
     m_doc.onLoaded = [this] { LoadCameIn(); };
     connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, [this] {
@@ -150,20 +147,24 @@ void StudioWindow::Connect() {
         RefreshList();
     });
     connect(&m_doc.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (m_filling || !item) return;
-        const int id = item->data(0, Qt::UserRole).toInt();
-        m_canvas->Select(id);
-        m_canvas->BringIntoView(id);
-    });
-    m_canvas->onSelected = [this](int id) { ShowSelection(id); };
-    m_canvas->onPointer = [this](std::optional<CPoint> p) { ShowPointer(p); };
-    m_canvas->onTestHit = [this](int id) {
-        const StudioHotspot* h = m_doc.Find(id);
-        m_testLink->setText(h ? "Link: " + FromUtf8(h->Link()) : QString());
+    m_list->onChosen = [this](const std::vector<int>& ids) {
+        m_canvas->Selection().Set(ids);
+        m_canvas->BringIntoView(ids);
     };
-    connect(m_link, &QLineEdit::textEdited, this, [this] { ShowLinkBytes(); });
-    connect(m_link, &QLineEdit::editingFinished, this, [this] { CommitLink(); });
+    // Enter and Esc in a field give the keys back to the canvas, where the
+    // tool letters and Delete act.
+    m_panel->onDone = [this] { m_canvas->setFocus(); };
+    m_canvas->onSelected = [this](int) { ShowSelection(); };
+    m_canvas->onPointer = [this](std::optional<CPoint> p) { ShowPointer(p); };
+    m_canvas->onNote = [this](const QString& note) { statusBar()->showMessage(note, 10000); };
+    m_canvas->onTestHit = [this](int id) {
+        const Area* area = m_doc.Find(id);
+        const std::string link = area ? LinkOf(*area) : std::string{};
+        m_testLink->setText(!area          ? QString()
+                            : link.empty()        ? QString("Link: none")
+                            : ScriptScheme(link) ? "Link: " + FromUtf8(link) + " (script, not followed)"
+                                                 : "Link: " + FromUtf8(link));
+    };
 }
 
 void StudioWindow::SetUpQuestions() {
@@ -182,30 +183,24 @@ void StudioWindow::SetUpQuestions() {
         return AskInBox(this, QMessageBox::Question, kCaption, question,
                         {{"&Yes", QMessageBox::YesRole}, {"&No", QMessageBox::NoRole}}, 0, 1) == 0;
     };
-}
-
-// Enter keeps the text and Esc takes it back; either way the keys go back
-// to the canvas, where the tool letters and Delete act.
-void StudioWindow::HandKeysBackFromLink() {
-    connect(m_link, &QLineEdit::returnPressed, this, [this] {
-        CommitLink();
-        m_canvas->setFocus();
-    });
-    auto* revert = new QAction(m_link);
-    revert->setShortcut(Qt::Key_Escape);
-    revert->setShortcutContext(Qt::WidgetShortcut);
-    m_link->addAction(revert);
-    connect(revert, &QAction::triggered, this, [this] {
-        ShowSelection(m_canvas->Selected());
-        m_canvas->setFocus();
-    });
+    askToLose = [this](const QString& question) {
+        return AskInBox(this, QMessageBox::Warning, kCaption, question,
+                        {{"&Save Anyway", QMessageBox::AcceptRole}, {"&Cancel", QMessageBox::RejectRole}}, 1,
+                        1) == 0;
+    };
+    askGridSize = [this](int current) -> std::optional<int> {
+        bool ok = false;
+        const int size = QInputDialog::getInt(this, "Snap Grid",
+                                              "Picture pixels between grid lines:", current, 2, 1000, 1, &ok);
+        return ok ? std::optional(size) : std::nullopt;
+    };
 }
 
 StudioWindow::~StudioWindow() {
     // The history is cleared as the document goes; the widgets need not follow it.
     m_doc.UndoStack().disconnect(this);
-    // Nor the link field, which the closing window takes the focus from.
-    m_link->disconnect(this);
+    // Nor the panel's fields, which the closing window takes the focus from.
+    m_panel->Detach();
     // The view paints from the document: it goes first.
     delete m_canvas;
     m_canvas = nullptr;
@@ -228,19 +223,26 @@ QAction* StudioWindow::Action(const QString& name) const {
 }
 
 void StudioWindow::BuildActions() {
-    connect(Add("open", "&Open Picture...", {QKeySequence::Open}, "Open a picture and its hotspots"),
+    connect(Add("open", "&Open...", {QKeySequence::Open}, "Open a picture and its hotspots, or a web page's map"),
             &QAction::triggered, this, [this] { ChooseAndOpen(); });
     connect(Add("save", "&Save", {QKeySequence::Save}, "Write the changed hotspots to their files"),
             &QAction::triggered, this, [this] { Save(); });
     connect(
         Add("import", "&Import Image Map...", {QKeySequence("Ctrl+I")}, "Add the areas of an HTML image map"),
         &QAction::triggered, this, [this] { ImportMap(); });
-    connect(Add("export", "&Export...", {QKeySequence("Ctrl+E")}, "Write the hotspots as HTML, JSON or SVG"),
+    connect(Add("export", "&Export...", {QKeySequence("Ctrl+E")},
+                "Write the hotspots as HTML, JSON, SVG or a responsive map"),
             &QAction::triggered, this, [this] { Export(); });
     connect(Add("quit", "&Quit", {QKeySequence::Quit}, "Close the studio"), &QAction::triggered, this,
             [this] { Quit(); });
     BuildEditActions();
+    BuildSelectionActions();
+    BuildClipboardActions();
+    BuildArrangeActions();
     BuildToolActions();
+    BuildPageActions();
+    BuildSnapActions();
+    BuildHelpActions();
     connect(Add("zoomin", "Zoom &In", {QKeySequence::ZoomIn, QKeySequence("Ctrl+=")}, "Zoom in"),
             &QAction::triggered, this, [this] { m_canvas->ZoomIn(); });
     connect(Add("zoomout", "Zoom &Out", {QKeySequence::ZoomOut}, "Zoom out"), &QAction::triggered, this,
@@ -260,17 +262,19 @@ void StudioWindow::BuildEditActions() {
     redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     redo->setToolTip("Do again what was taken back (Ctrl+Shift+Z, Ctrl+Y)");
     m_actions["redo"] = redo;
-    connect(Add("delete", "&Delete", {QKeySequence::Delete}, "Delete the selected hotspot"),
-            &QAction::triggered, this, [this] { m_doc.Delete(m_canvas->Selected()); });
+    connect(Add("delete", "&Delete", {QKeySequence::Delete}, "Delete the selected hotspots"),
+            &QAction::triggered, this, [this] { m_edits->Delete(); });
     connect(Add("deletevertex", "Delete &Vertex", {QKeySequence("Ctrl+Backspace")},
                 "Delete the vertex last clicked (or Ctrl+click a vertex)"),
             &QAction::triggered, this,
             [this] { m_doc.DeleteVertex(m_canvas->Selected(), m_canvas->CurrentVertex()); });
     connect(Add("editlink", "Edit &Link", {QKeySequence(Qt::Key_F2)},
                 "Edit the link text of the selected hotspot"),
+            &QAction::triggered, this, [this] { m_panel->EditLink(); });
+    connect(Add("adddefault", "Add De&fault Area", {},
+                "An area a browser follows where the pointer is on no other area"),
             &QAction::triggered, this, [this] {
-                m_link->setFocus();
-                m_link->selectAll();
+                if (const int id = m_doc.AddDefault()) m_canvas->Select(id);
             });
 }
 
@@ -290,6 +294,11 @@ void StudioWindow::BuildToolActions() {
          "Click the corners; double click, Enter or the first corner closes; Backspace takes one back; Esc "
          "cancels",
          Tool::polygon},
+        {"circle", "&Circle", "C", "Draw a circle by dragging from its centre out", Tool::circle},
+        {"outline", "&Outline", "O",
+         "Press on a region of one colour to outline it (the tolerance is in the toolbar); release adds it",
+         Tool::outline},
+        {"freehand", "&Freehand", "F", "Drag round a shape to draw it; release closes it", Tool::freehand},
         {"test", "&Test", "T", "Point at the picture to see which hotspot is hit", Tool::test},
     };
     for (const auto& row : rows) {
@@ -304,33 +313,49 @@ void StudioWindow::BuildToolActions() {
 
 void StudioWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    for (const char* name : {"open", "save", "import", "export"}) file->addAction(Action(name));
+    for (const char* name : {"open", "save", "newpage", "newmap", "import", "export"})
+        file->addAction(Action(name));
     file->addSeparator();
     file->addAction(Action("quit"));
     QMenu* edit = menuBar()->addMenu("&Edit");
-    for (const char* name : {"undo", "redo", "delete", "deletevertex", "editlink"})
-        edit->addAction(Action(name));
+    for (const char* name :
+         {"undo", "redo", "", "cut", "copy", "paste", "duplicate", "delete", "", "selectall", "selectnone",
+          "next", "previous", "", "deletevertex", "editlink", "adddefault"})
+        if (*name)
+            edit->addAction(Action(name));
+        else
+            edit->addSeparator();
+    BuildArrangeMenu();
     QMenu* tools = menuBar()->addMenu("&Tools");
     QToolBar* bar = addToolBar("Tools");
     bar->setObjectName("tools");
-    for (const char* name : {"select", "rectangle", "polygon", "test"}) {
+    for (const char* name : {"select", "rectangle", "polygon", "circle", "outline", "freehand", "test"}) {
         tools->addAction(Action(name));
         bar->addAction(Action(name));
     }
     bar->addSeparator();
     bar->addAction(Action("undo"));
     bar->addAction(Action("redo"));
-    // Toolbar buttons take no focus; a press on one ends a link edit as a
-    // click elsewhere does, before the button acts.
+    // Toolbar buttons take no focus; a press on one ends an edit in the
+    // panel as a click elsewhere does, before the button acts.
     for (QAction* a : bar->actions())
         if (QWidget* button = bar->widgetForAction(a)) button->installEventFilter(this);
+    bar->addSeparator();
+    bar->addWidget(OutlineToleranceControl(bar, m_canvas->Tracing().colourTolerance,
+                                           [this](int v) { m_canvas->Tracing().colourTolerance = v; }));
     QMenu* view = menuBar()->addMenu("&View");
-    for (const char* name : {"zoomin", "zoomout", "actual", "fit"}) view->addAction(Action(name));
+    for (const char* name : {"zoomin", "zoomout", "actual", "fit", "", "snap", "snapgrid"})
+        if (*name)
+            view->addAction(Action(name));
+        else
+            view->addSeparator();
     view->addSeparator();
     for (QDockWidget* dock : findChildren<QDockWidget*>()) view->addAction(dock->toggleViewAction());
+    BuildHelpMenu();
 }
 
 bool StudioWindow::OpenPicture(const QString& path) {
+    if (LooksLikePage(path.toStdString())) return OpenPage(path);
     if (!MaybeSave()) return false;
     std::string error;
     const QImage picture = LoadPicture(path.toStdString(), &error);
@@ -345,9 +370,10 @@ bool StudioWindow::OpenPicture(const QString& path) {
     m_notesTold = 0;
     m_doc.OpenInBackground(std::filesystem::absolute(path.toStdString()));
     m_canvas->SetPicture(picture);
+    m_edits->SetPicture(picture.size());
     m_canvas->ZoomToFit();
     RefreshList();
-    ShowSelection(0);
+    ShowSelection();
     UpdateTitle();
     if (m_doc.IsLoading()) m_progressTimer->start(progressDelay);
     TellNewNotes();
@@ -363,19 +389,15 @@ void StudioWindow::TellNewNotes() {
 }
 
 void StudioWindow::LoadCameIn() {
-    m_canvas->HotspotsCameIn();
-    const std::vector<StudioHotspot>& hotspots = m_doc.Hotspots();
-    // The list follows the document row for row; a reading only appends.
-    m_filling = true;
-    for (auto i = std::size_t(m_list->topLevelItemCount()); i < hotspots.size(); ++i) AddListRow(hotspots[i]);
-    m_filling = false;
+    m_canvas->AreasCameIn();
+    m_list->AppendNew();
     ShowLoadProgress();
     if (m_doc.IsLoading()) return;
     m_progressTimer->stop();
     m_loadProgress->hide();
     m_cancelLoad->hide();
     UpdateTitle();
-    ShowSelection(m_canvas->Selected());
+    ShowSelection();
     TellNewNotes();
 }
 
@@ -386,64 +408,25 @@ void StudioWindow::ShowLoadProgress() {
 }
 
 void StudioWindow::RefreshList() {
-    m_filling = true;
-    m_list->clear();
-    QTreeWidgetItem* current = nullptr;
-    for (const StudioHotspot& h : m_doc.Hotspots()) {
-        AddListRow(h);
-        if (h.id == m_canvas->Selected()) current = m_list->topLevelItem(m_list->topLevelItemCount() - 1);
-    }
-    if (current) m_list->setCurrentItem(current);
-    m_filling = false;
-    if (!m_link->hasFocus()) ShowSelection(m_canvas->Selected());
+    m_list->Refill(m_canvas->Selection().Ids());
+    ShowSelection();
 }
 
-void StudioWindow::AddListRow(const StudioHotspot& h) {
-    auto* item = new QTreeWidgetItem(
-        m_list,
-        {FromUtf8(m_doc.Title()), FromUtf8(h.Link()),
-         h.kind == HotspotKind::rect ? "rectangle" : QString("polygon, %1 points").arg(h.Points().size()),
-         h.record ? QString::number(*h.record) : QString("new")});
-    item->setData(0, Qt::UserRole, h.id);
-}
-
-void StudioWindow::ShowSelection(int id) {
-    const StudioHotspot* h = m_doc.Find(id);
-    m_link->setEnabled(h && m_doc.IsChangeable(h->kind));
-    m_link->setText(h ? FromUtf8(h->Link()) : QString());
-    ShowLinkBytes();
+void StudioWindow::ShowSelection() {
+    const AreaSelection& selection = m_canvas->Selection();
+    if (selection.Count() > 1)
+        m_panel->ShowSeveral(selection.Count());
+    else
+        m_panel->Show(selection.Single());
+    m_list->ShowSelected(selection.Ids());
     UpdateActions();
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = m_list->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toInt() == id && m_list->currentItem() != item) {
-            m_filling = true;
-            m_list->setCurrentItem(item);
-            m_filling = false;
-        }
-    }
-}
-
-void StudioWindow::ShowLinkBytes() {
-    QByteArray bytes = m_link->text().toUtf8();
-    if (bytes.size() > qsizetype(kRecordTextMax)) {
-        // Cut as the record will cut it, so what is shown is what is saved.
-        const std::string cut = CutToRecordText(bytes.toStdString());
-        const int cursor = m_link->cursorPosition();
-        m_link->setText(FromUtf8(cut));
-        m_link->setCursorPosition(std::min<int>(cursor, m_link->text().size()));
-        bytes = m_link->text().toUtf8();
-    }
-    m_linkBytes->setText(QString("%1 of %2 bytes").arg(bytes.size()).arg(kRecordTextMax));
-}
-
-void StudioWindow::CommitLink() {
-    if (m_canvas->Selected()) m_doc.SetLink(m_canvas->Selected(), m_link->text().toStdString());
 }
 
 bool StudioWindow::Save() {
     std::string error;
     const bool saved = m_doc.Save(&error);
-    if (!saved) tell("The hotspots could not all be saved.\n" + FromUtf8(error));
+    // Nothing to tell when the user said no to the save's question.
+    if (!saved && !error.empty()) tell("The hotspots could not all be saved.\n" + FromUtf8(error));
     for (const std::string& note : m_doc.TakeSaveNotes()) tell(FromUtf8(note));
     RefreshList();
     UpdateTitle();
@@ -488,8 +471,9 @@ void StudioWindow::closeEvent(QCloseEvent* e) {
 
 void StudioWindow::ChooseAndOpen() {
     const QString path =
-        QFileDialog::getOpenFileName(this, "Open Picture", QFileInfo(m_picturePath).path(),
-                                     "Pictures (*.bmp *.BMP *.png *.PNG *.jpg *.jpeg *.JPG);;All files (*)");
+        QFileDialog::getOpenFileName(this, "Open Picture or Page", QFileInfo(m_picturePath).path(),
+                                     QString("Pictures and pages (%1 %2);;Pictures (%1);;Web pages (%2);;All files (*)")
+                                         .arg(kPictureFilter, kPageFilter));
     if (!path.isEmpty()) OpenPicture(path);
 }
 
@@ -541,10 +525,7 @@ void StudioWindow::Export() {
     QString filter;
     const QString path = ChooseExportFile(this, QFileInfo(m_picturePath).path(), &filter);
     if (path.isEmpty()) return;
-    const ExportFormat format = path.endsWith(".json") || filter.startsWith("JSON") ? ExportFormat::json
-                                : path.endsWith(".svg") || filter.startsWith("SVG") ? ExportFormat::svg
-                                                                                    : ExportFormat::html;
-    ExportTo(path, format);
+    ExportTo(path, ExportFormatFor(path, filter));
 }
 
 bool StudioWindow::ExportTo(const QString& path, ExportFormat format) {
@@ -568,11 +549,7 @@ void StudioWindow::ShowPointer(std::optional<CPoint> pixel) {
 void StudioWindow::UpdateTitle() {
     QString title =
         m_doc.Title().empty() ? "hotspot-studio" : FromUtf8(m_doc.Title()) + "[*] - hotspot-studio";
-    const bool rects = m_doc.IsReadOnly(HotspotKind::rect), polygons = m_doc.IsReadOnly(HotspotKind::poly);
-    if (rects && polygons)
-        title += " (read-only)";
-    else if (rects || polygons)
-        title += rects ? " (rectangles read-only)" : " (polygons read-only)";
+    if (const std::string note = m_doc.ReadOnlyNote(); !note.empty()) title += " (" + FromUtf8(note) + ")";
     setWindowTitle(title);
     setWindowModified(m_doc.IsModified());
     UpdateActions();
@@ -583,12 +560,19 @@ void StudioWindow::UpdateActions() {
     Action("save")->setEnabled(picture && m_doc.IsModified());
     Action("export")->setEnabled(picture);
     Action("import")->setEnabled(picture);
-    // The link field follows the selection and whether its file may change.
-    Action("delete")->setEnabled(m_link->isEnabled());
-    Action("editlink")->setEnabled(m_link->isEnabled());
+    // The panel follows the selection and whether its file may change.
+    Action("delete")->setEnabled(m_edits->CanChangeAll());
+    Action("editlink")->setEnabled(m_panel->IsEditable());
+    const auto& areas = m_doc.Areas();
+    Action("adddefault")->setEnabled(picture && std::none_of(areas.begin(), areas.end(), [](const Area& a) {
+                                         return a.shape == AreaShape::defaultArea;
+                                     }));
+    UpdateSelectionActions();
+    UpdatePageActions();
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonPress && m_link->hasFocus()) m_canvas->setFocus();
+    if (e->type() == QEvent::MouseButtonPress && m_panel->isAncestorOf(QApplication::focusWidget()))
+        m_canvas->setFocus();
     return QMainWindow::eventFilter(watched, e);
 }

@@ -29,6 +29,9 @@ CRect PolygonBounds(const std::vector<std::int32_t>& c) {
     return {l, t, Clamped(std::int64_t{r} + 1), Clamped(std::int64_t{b} + 1)};
 }
 
+// Products of differences across 32 bits, doubled, need 66 bits.
+__extension__ using Wide = __int128;
+
 // Twice the coordinates, so that a pixel's centre (p + 0.5) is a whole number.
 bool PolygonHitsCentre(const std::vector<std::int32_t>& c, CPoint p) {
     const std::size_t n = c.size() / 2;
@@ -40,7 +43,7 @@ bool PolygonHitsCentre(const std::vector<std::int32_t>& c, CPoint p) {
         const std::int64_t xj = 2 * std::int64_t{c[2 * j]}, yj = 2 * std::int64_t{c[2 * j + 1]};
         if ((yi > py) == (yj > py)) continue;
         // Where the edge crosses the row, compared without division.
-        const std::int64_t lhs = (px - xi) * (yj - yi), rhs = (xj - xi) * (py - yi);
+        const Wide lhs = Wide(px - xi) * (yj - yi), rhs = Wide(xj - xi) * (py - yi);
         if ((yj > yi) ? lhs < rhs : lhs > rhs) inside = !inside;
     }
     return inside;
@@ -110,7 +113,7 @@ bool Area::Hits(CPoint p) const {
             const std::int64_t dx = 2 * std::int64_t{p.x} + 1 - 2 * std::int64_t{coords[0]};
             const std::int64_t dy = 2 * std::int64_t{p.y} + 1 - 2 * std::int64_t{coords[1]};
             const std::int64_t r2 = 2 * std::int64_t{coords[2]};
-            return dx * dx + dy * dy <= r2 * r2;
+            return Wide(dx) * dx + Wide(dy) * dy <= Wide(r2) * r2;
         }
         case AreaShape::poly:
             return PolygonHitsCentre(coords, p);

@@ -35,14 +35,33 @@ struct RecordOrigin {
     friend bool operator==(const RecordOrigin&, const RecordOrigin&) = default;
 };
 
+// Where an attribute of a page's start tag stands in the page's own bytes:
+// its name [nameBegin, nameEnd) and its value [valueBegin, valueEnd), the
+// quotes included; quote is '"', '\'' or 0 for an unquoted value. A
+// valueless attribute's value is empty, at nameEnd.
+struct AttributeSpan {
+    std::size_t nameBegin = 0;
+    std::size_t nameEnd = 0;
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
+    char quote = 0;
+    friend bool operator==(const AttributeSpan&, const AttributeSpan&) = default;
+};
+
 // An `<area>` of a page: the span of its start tag in the page's own bytes,
 // [begin, end), and the area as it was read there, so that a save can tell
 // what changed and keep the rest byte for byte.
 struct PageOrigin {
     std::size_t begin = 0;
     std::size_t end = 0;
+    // The `shape` value as written, empty when the tag has none.
     std::string shapeAsWritten;
+    // Every attribute of the tag, `shape` and `coords` too, in its order.
     std::vector<AreaAttribute> attributesAsRead;
+    // Where the blanks before the tag begin: a removed area takes them along.
+    std::size_t leadBegin = 0;
+    // Where each of attributesAsRead stands, in the same order.
+    std::vector<AttributeSpan> spans;
     friend bool operator==(const PageOrigin&, const PageOrigin&) = default;
 };
 
@@ -90,8 +109,8 @@ struct Area {
 const char* ShapeName(AreaShape shape);
 // The shape a `shape` attribute names, as a browser reads it: any case,
 // the old names `rectangle`, `circ` and `polygon` too; a missing or empty
-// value is a rectangle; none for anything else (a browser then ignores the
-// area).
+// value is a rectangle; none for anything else (which a browser takes for
+// a rectangle too: the attribute's invalid value default).
 std::optional<AreaShape> ShapeNamed(std::string_view value);
 // The first area in the list that the pixel hits: the browser's order,
 // `default` areas only where no other is hit. Their index, or none.

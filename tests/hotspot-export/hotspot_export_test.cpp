@@ -51,6 +51,13 @@ Pics PicsOf(const std::vector<SvgPic>& svg) {
     return pics;
 }
 
+// The pictures and hotspots an export in that format holds.
+Pics Read(const std::string& format, const QByteArray& out) {
+    if (format == "json") return ParseJson(out);
+    if (format == "html") return ParseHtml(out);
+    return PicsOf(format == "svg" ? ParseSvg(out) : ParseResponsive(out));
+}
+
 using Size = std::pair<std::int64_t, std::int64_t>;
 using Bytes = std::vector<std::uint8_t>;
 Bytes ReadBytes(const std::filesystem::path& path) {
@@ -89,27 +96,31 @@ TEST_F(HotspotExportTest, EveryFormatHoldsTheLiveRecordsOfEachPictureInFileOrder
         EXPECT_EQ(html.exit, 0);
         EXPECT_EQ(ParseHtml(html.out), WithoutIndexes(sample.expected)) << html.out.toStdString();
 
-        const ExportRun svg = RunExport({"--format=svg", file}, own.Path());
-        EXPECT_EQ(svg.exit, 0);
-        const std::vector<SvgPic> pics = ParseSvg(svg.out);
-        EXPECT_EQ(PicsOf(pics), WithoutIndexes(sample.expected)) << svg.out.toStdString();
-        ASSERT_EQ(pics.size(), 2u);
-        EXPECT_EQ(pics[0].imageHref, "a.bmp");
-        // a.bmp lies beside the data file; b.bmp does not, so its hotspots size it.
-        EXPECT_EQ(Size(pics[0].width, pics[0].height), Size(120, 90));
         std::int64_t right = 0, bottom = 0;
         for (const Spot& spot : sample.expected[1].spots)
             for (std::size_t i = 0; i < spot.coords.size(); i += 2) {
                 right = std::max(right, spot.coords[i] + 1);
                 bottom = std::max(bottom, spot.coords[i + 1] + 1);
             }
-        EXPECT_EQ(Size(pics[1].width, pics[1].height), Size(right, bottom));
+        for (const char* format : {"svg", "responsive"}) {
+            SCOPED_TRACE(format);
+            const ExportRun run = RunExport({QString("--format=") + format, file}, own.Path());
+            EXPECT_EQ(run.exit, 0);
+            const std::vector<SvgPic> pics =
+                std::string(format) == "svg" ? ParseSvg(run.out) : ParseResponsive(run.out);
+            EXPECT_EQ(PicsOf(pics), WithoutIndexes(sample.expected)) << run.out.toStdString();
+            ASSERT_EQ(pics.size(), 2u);
+            EXPECT_EQ(pics[0].imageHref, "a.bmp");
+            // a.bmp lies beside the data file; b.bmp does not, so its hotspots size it.
+            EXPECT_EQ(Size(pics[0].width, pics[0].height), Size(120, 90));
+            EXPECT_EQ(Size(pics[1].width, pics[1].height), Size(right, bottom));
+        }
     }
 }
 
 TEST_F(HotspotExportTest, LinkTextsComeOutEscaped) {
     WriteRectSample();
-    for (const char* format : {"html", "svg"}) {
+    for (const char* format : {"html", "svg", "responsive"}) {
         SCOPED_TRACE(format);
         const std::string out = Export({"--format", format, "IMAGLINK.DAT"}).out.toStdString();
         EXPECT_EQ(out.find(kTrickyLink), std::string::npos);
@@ -132,9 +143,11 @@ TEST_F(HotspotExportTest, CharactersXmlCannotHoldAreReplacedAndTheMarkupStaysRea
     const Pics html = ParseHtml(Export({"POLYHOTS.DAT"}).out);
     ASSERT_EQ(html.size(), 1u);
     EXPECT_EQ(html[0].title, shown);
-    const std::vector<SvgPic> svg = ParseSvg(Export({"--format", "svg", "POLYHOTS.DAT"}).out);
-    ASSERT_EQ(svg.size(), 1u);
-    EXPECT_EQ(svg[0].pic.title, shown);
+    for (const char* format : {"svg", "responsive"}) {
+        const Pics pics = Read(format, Export({"--format", format, "POLYHOTS.DAT"}).out);
+        ASSERT_EQ(pics.size(), 1u) << format;
+        EXPECT_EQ(pics[0].title, shown) << format;
+    }
 }
 
 TEST_F(HotspotExportTest, PictureAndOutputChooseWhatIsWrittenWhere) {
@@ -150,7 +163,7 @@ TEST_F(HotspotExportTest, PictureAndOutputChooseWhatIsWrittenWhere) {
 
 TEST_F(HotspotExportTest, APictureTheFileDoesNotHoldIsAnError) {
     WritePolySample();
-    for (const char* format : {"html", "json", "svg"}) {
+    for (const char* format : {"html", "json", "svg", "responsive"}) {
         SCOPED_TRACE(format);
         const ExportRun run =
             Export({"--picture", "none.bmp", "--format", format, "--output", "out.txt", "POLYHOTS.DAT"});
@@ -183,14 +196,12 @@ TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
     Pic xmlExpected = expected;
     xmlExpected.spots[3].link = " \xEF\xBF\xBDVBSCRIPT:msgbox(3)";
 
-    for (const char* format : {"json", "html", "svg"}) {
+    for (const char* format : {"json", "html", "svg", "responsive"}) {
         SCOPED_TRACE(format);
         const ExportRun run = Export({"--format", format, "IMAGLINK.DAT"});
         EXPECT_EQ(run.exit, 1);
         const std::string f = format;
-        const Pics got = f == "json"   ? ParseJson(run.out)
-                         : f == "html" ? ParseHtml(run.out)
-                                       : PicsOf(ParseSvg(run.out));
+        const Pics got = Read(f, run.out);
         EXPECT_EQ(got, f == "json" ? Pics{expected} : WithoutIndexes({xmlExpected})) << run.out.toStdString();
         // However a reader takes it, no script scheme stands in a link.
         for (const char* scheme :
@@ -211,6 +222,22 @@ TEST_F(HotspotExportTest, ScriptLinksKeepTheirShapeAndTextButNoLink) {
     }
 }
 
+// Mend: an empty link was written as a link to the page itself (href="").
+TEST_F(HotspotExportTest, AnEmptyLinkIsNoLinkInEveryFormat) {
+    WriteRectRecordsLinked({"", "x"});
+    const Pic expected{"a.bmp",
+                       {{0, "rect", {0, 0, 10, 10}, "", false}, {1, "rect", {1, 1, 11, 11}, "x", true}}};
+    for (const char* format : {"json", "html", "svg", "responsive"}) {
+        SCOPED_TRACE(format);
+        const ExportRun run = Export({"--format", format, "IMAGLINK.DAT"});
+        EXPECT_EQ(run.exit, 0);
+        const std::string f = format;
+        const Pics got = Read(f, run.out);
+        EXPECT_EQ(got, f == "json" ? Pics{expected} : WithoutIndexes({expected})) << run.out.toStdString();
+        EXPECT_EQ(run.out.indexOf("href=\"\""), -1) << run.out.toStdString();
+    }
+}
+
 TEST_F(HotspotExportTest, AFailedWriteSaysWhy) {
     WriteRectSample();
     // A device is no file to export to: refused before a byte goes to it.
@@ -224,7 +251,7 @@ TEST_F(HotspotExportTest, AFailedWriteSaysWhy) {
     EXPECT_EQ(noFolder.errorLines[0],
               "hotspot-export: cannot write no/such/out.html: No such file or directory");
 
-    for (const char* format : {"html", "json", "svg"}) {
+    for (const char* format : {"html", "json", "svg", "responsive"}) {
         SCOPED_TRACE(format);
         QProcess process;
         process.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
@@ -318,16 +345,20 @@ TEST_F(HotspotExportTest, SvgSizesOnlyFromPlainNamesInTheDataFilesOwnFolder) {
     std::filesystem::current_path(folder.Path() / "data");
     WritePolyRecordsTitled(titles);
     std::filesystem::current_path(folder.Path());
-    const std::vector<SvgPic> pics = ParseSvg(Export({"--format", "svg", "data/POLYHOTS.DAT"}).out);
-    ASSERT_EQ(pics.size(), std::size(rows));
-    for (std::size_t i = 0; i < pics.size(); ++i) {
-        SCOPED_TRACE(rows[i].title);
-        EXPECT_EQ(pics[i].pic.title, rows[i].title);
-        EXPECT_EQ(Size(pics[i].width, pics[i].height), rows[i].exported);
-        // Encoded, so that the name cannot reach outside the page's folder.
-        EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
-        EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
-                  pics[i].pic.title);
+    for (const char* format : {"svg", "responsive"}) {
+        SCOPED_TRACE(format);
+        const QByteArray out = Export({"--format", format, "data/POLYHOTS.DAT"}).out;
+        const std::vector<SvgPic> pics = std::string(format) == "svg" ? ParseSvg(out) : ParseResponsive(out);
+        ASSERT_EQ(pics.size(), std::size(rows));
+        for (std::size_t i = 0; i < pics.size(); ++i) {
+            SCOPED_TRACE(rows[i].title);
+            EXPECT_EQ(pics[i].pic.title, rows[i].title);
+            EXPECT_EQ(Size(pics[i].width, pics[i].height), rows[i].exported);
+            // Encoded, so that the name cannot reach outside the page's folder.
+            EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
+            EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
+                      pics[i].pic.title);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 constexpr char kSvgNamespace[] = "http://www.w3.org/2000/svg";
@@ -47,10 +48,11 @@ Pics ParseJson(const QByteArray& text) {
         Pic pic{Std(p["title"].toString()), {}};
         for (const QJsonValue& h : p["hotspots"].toArray()) {
             EXPECT_TRUE(h["index"].isDouble() && h["coords"].isArray());
-            // A link that can run script is null, its text kept beside it.
+            // No link is null; a link that can run script too, its text
+            // kept beside it.
             const bool linked = !h["link"].isNull();
             EXPECT_TRUE(linked ? h["link"].isString() && h["scriptLink"].isUndefined()
-                               : h["scriptLink"].isString());
+                               : h["scriptLink"].isString() || h["scriptLink"].isUndefined());
             Spot spot{static_cast<std::uint32_t>(h["index"].toInteger()),
                       Std(h["shape"].toString()),
                       {},
@@ -143,4 +145,90 @@ std::vector<SvgPic> ParseSvg(const QByteArray& text) {
     }
     ExpectRead(xml);
     return pics;
+}
+
+namespace {
+// One <div> of the responsive map as read so far.
+struct ResponsivePic {
+    SvgPic pic;
+    // data-area of each area in the order drawn, and the area.
+    std::vector<std::pair<std::int64_t, Spot>> drawn;
+};
+
+Spot ResponsiveShape(const QXmlStreamReader& xml, bool linked, const std::string& link) {
+    const QStringView name = xml.name();
+    if (name == u"rect") {
+        const std::int64_t x = Number(xml, "x"), y = Number(xml, "y");
+        return {0, "rect", {x, y, x + Number(xml, "width"), y + Number(xml, "height")}, link, linked};
+    }
+    if (name == u"circle")
+        return {0, "circle", {Number(xml, "cx"), Number(xml, "cy"), Number(xml, "r")}, link, linked};
+    EXPECT_EQ(name, u"polygon");
+    return {0, "poly", Numbers(xml.attributes().value("points").toString(), ", "), link, linked};
+}
+
+// The areas in the map's order, each place drawn once; which lies on top
+// is the browser check's to see (tests/browser).
+Pic InMapOrder(ResponsivePic& r) {
+    std::sort(r.drawn.begin(), r.drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Pic pic = r.pic.pic;
+    for (std::size_t i = 0; i < r.drawn.size(); ++i) {
+        EXPECT_EQ(r.drawn[i].first, std::int64_t(i)) << "data-area";
+        pic.spots.push_back(r.drawn[i].second);
+    }
+    return pic;
+}
+}  // namespace
+
+std::vector<SvgPic> ParseResponsive(const QByteArray& text) {
+    QXmlStreamReader xml("<root>" + text + "</root>");
+    std::vector<ResponsivePic> pics;
+    bool inLink = false;
+    std::string link, linkLabel;
+    std::int64_t linkIndex = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"a") inLink = false;
+        if (!xml.isStartElement()) continue;
+        const QStringView name = xml.name();
+        if (name == u"div") {
+            pics.push_back({});
+            EXPECT_EQ(Attr(xml, "style"), "display:inline-block;position:relative");
+        } else if (pics.empty()) {
+            continue;
+        } else if (name == u"img") {
+            SvgPic& pic = pics.back().pic;
+            pic.pic.title = Attr(xml, "alt");
+            pic.imageHref = Attr(xml, "src");
+            pic.width = Number(xml, "width");
+            pic.height = Number(xml, "height");
+        } else if (name == u"svg") {
+            const SvgPic& pic = pics.back().pic;
+            EXPECT_EQ(xml.namespaceUri(), QString(kSvgNamespace));
+            EXPECT_EQ(Attr(xml, "viewBox"),
+                      "0 0 " + std::to_string(pic.width) + " " + std::to_string(pic.height));
+            EXPECT_EQ(Attr(xml, "preserveAspectRatio"), "none");
+        } else if (name == u"a") {
+            inLink = true;
+            link = Attr(xml, "href");
+            linkLabel = Attr(xml, "aria-label");
+            linkIndex = Number(xml, "data-area");
+        } else if (name == u"rect" || name == u"circle" || name == u"polygon") {
+            EXPECT_EQ(Attr(xml, "fill"), "transparent") << "not hit";
+            const std::string label = inLink ? linkLabel : Attr(xml, "aria-label");
+            const Spot spot = ResponsiveShape(xml, inLink, inLink ? link : label);
+            // A record's alt is its link.
+            if (inLink && !label.empty()) {
+                EXPECT_EQ(label, link);
+            }
+            pics.back().drawn.emplace_back(inLink ? linkIndex : Number(xml, "data-area"), spot);
+        }
+    }
+    ExpectRead(xml);
+    std::vector<SvgPic> read;
+    for (ResponsivePic& r : pics) {
+        read.push_back(r.pic);
+        read.back().pic = InMapOrder(r);
+    }
+    return read;
 }

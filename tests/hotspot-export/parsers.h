@@ -19,3 +19,8 @@ struct SvgPic {
     std::int64_t height = 0;
 };
 std::vector<SvgPic> ParseSvg(const QByteArray& text);
+// The responsive map: per picture its <img> (src, alt as the title, width
+// and height) and the areas of the <svg> over it, back in the map's order
+// (data-area); an unlinked area's text is its aria-label. `default` reads
+// as the rectangle over the picture it is drawn as.
+std::vector<SvgPic> ParseResponsive(const QByteArray& text);

@@ -88,6 +88,12 @@ const Form kForms[] = {
          return pics;
      }},
     {"json", MakeJsonWriter, ParseJson},
+    {"responsive", MakeResponsiveWriter,
+     [](const QByteArray& text) {
+         Pics pics;
+         for (const SvgPic& pic : ParseResponsive(text)) pics.push_back(pic.pic);
+         return pics;
+     }},
 };
 
 // Every character XML can hold comes back from it as it went in; but Qt's
@@ -112,7 +118,8 @@ TEST(ScriptSchemeTest, EveryWriterWritesTheLinkTheCheckJudged) {
             buffer.open(QIODevice::WriteOnly);
             const std::unique_ptr<HotspotWriter> writer = form.make(buffer);
             writer->BeginPicture("a.bmp", {20, 20});
-            writer->Area({0, HotspotKind::rect, {1, 1, 9, 9}, c.link, ScriptScheme(c.link).has_value()});
+            // As a record holds it: the link its alt as well.
+            writer->Area({AreaShape::rect, {1, 1, 9, 9}, {{"href", c.link}, {"alt", c.link}}, {}});
             writer->EndPicture();
             writer->Finish();
             const Pics pics = form.read(buffer.data());

@@ -55,7 +55,9 @@ class RecordingWriter : public HotspotWriter {
    public:
     explicit RecordingWriter(const CountingSource& source) : m_source(source) {}
     void BeginPicture(const std::string& title, PictureSize) override { Log("begin " + title); }
-    void Area(const Hotspot& h) override { Log("area " + std::to_string(h.index)); }
+    void Area(const ::Area& a) override {
+        Log("area " + std::to_string(std::get<RecordOrigin>(a.origin).record.value_or(0)));
+    }
     void EndPicture() override { Log("end"); }
     void Finish() override { Log("finish"); }
     bool Failed() const override { return false; }
@@ -188,6 +190,8 @@ Pics ParseSvgPics(const QByteArray& text) {
     for (const SvgPic& s : ParseSvg(text)) pics.push_back(s.pic);
     return pics;
 }
+// Not the responsive map: it holds a picture's areas until the picture
+// ends, so that the first may be drawn last.
 const Format kFormats[] = {
     {"html", MakeHtmlWriter, ParseHtml},
     {"json", MakeJsonWriter, ParseJson},

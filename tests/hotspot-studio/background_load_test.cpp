@@ -15,7 +15,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/hotspot_records.h"
+#include "hotspot-studio/record_store.h"
 #include "hotspot-studio/studio_window.h"
 #include "suite/hotspots/record_blocks.h"
 #include "suite/hotspots/record_file.h"
@@ -99,12 +101,22 @@ Found ReadOneByOne(const std::filesystem::path& folder, HotspotKind kind, std::u
     return found;
 }
 
+// The record an area was read from: its kind, number and bytes.
+const RecordOrigin* ReadFrom(const Area& area) {
+    const auto* from = std::get_if<RecordOrigin>(&area.origin);
+    return from && from->record ? from : nullptr;
+}
+
 Found Shown(const StudioDocument& doc, HotspotKind kind) {
     Found shown;
-    for (const StudioHotspot& h : doc.Hotspots())
-        if (h.kind == kind && h.record) shown.emplace_back(*h.record, h.bytes);
+    for (const Area& area : doc.Areas())
+        if (const RecordOrigin* from = ReadFrom(area); from && from->kind == kind)
+            shown.emplace_back(*from->record, from->bytes);
     return shown;
 }
+
+bool IsLoading(const StudioDocument& doc, HotspotKind kind) { return doc.Records()->IsLoading(kind); }
+bool IsReadOnly(const StudioDocument& doc, HotspotKind kind) { return doc.Records()->IsReadOnly(kind); }
 
 bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 60000); }
 
@@ -131,21 +143,23 @@ TEST_F(BackgroundLoadTest, WhatComesInIsWhatARecordAtATimeGivesInTheOrderOfARead
         for (const Kind& k : row.large) WriteFile(folder.Path(), k.kind, k.records);
         doc.OpenInBackground(Picture());
         for (const Kind& k : row.large) {
-            EXPECT_TRUE(doc.IsLoading(k.kind)) << "larger than is read in the open";
+            EXPECT_TRUE(IsLoading(doc, k.kind)) << "larger than is read in the open";
             EXPECT_TRUE(Shown(doc, k.kind).empty()) << "nothing comes in outside the event loop";
         }
         ASSERT_TRUE(WaitUntil([&] { return !doc.IsLoading(); }));
         for (const Kind& k : row.large) {
             EXPECT_EQ(Shown(doc, k.kind), ReadOneByOne(folder.Path(), k.kind)) << k.name;
-            EXPECT_FALSE(doc.IsReadOnly(k.kind));
+            EXPECT_FALSE(IsReadOnly(doc, k.kind));
         }
         std::vector<std::pair<HotspotKind, std::uint32_t>> order, openOrder;
-        for (const StudioHotspot& h : doc.Hotspots()) order.emplace_back(h.kind, *h.record);
+        for (const Area& area : doc.Areas())
+            order.emplace_back(ReadFrom(area)->kind, *ReadFrom(area)->record);
         const std::vector<std::string> notes = doc.Notes();
         doc.Close();
         StudioDocument inTheOpen;
         inTheOpen.Open(Picture());
-        for (const StudioHotspot& h : inTheOpen.Hotspots()) openOrder.emplace_back(h.kind, *h.record);
+        for (const Area& area : inTheOpen.Areas())
+            openOrder.emplace_back(ReadFrom(area)->kind, *ReadFrom(area)->record);
         EXPECT_EQ(order, openOrder);
         EXPECT_EQ(notes, inTheOpen.Notes()) << "the damaged polygon said alike";
         inTheOpen.Close();
@@ -160,13 +174,15 @@ TEST_F(BackgroundLoadTest, AKindBeingReadCannotChangeAndASaveLeavesItsFileAloneW
     const std::uint64_t polysBefore = sparse_records::Hash(folder.Path() / "POLYHOTS.DAT");
     doc.HoldLoadingAt(0);
     doc.OpenInBackground(Picture());
-    EXPECT_FALSE(doc.IsLoading(HotspotKind::rect)) << "one record is read in the open";
-    ASSERT_TRUE(doc.IsLoading(HotspotKind::poly));
+    EXPECT_FALSE(IsLoading(doc, HotspotKind::rect)) << "one record is read in the open";
+    ASSERT_TRUE(IsLoading(doc, HotspotKind::poly));
     EXPECT_EQ(doc.AddPolygon({{0, 0}, {9, 0}, {0, 9}}), 0);
     EXPECT_NE(doc.AddRectangle({1, 1, 30, 30}, "new.html"), 0);
     std::vector<std::string> notes;
-    ImportedArea rect{HotspotKind::rect, {2, 2, 8, 8}, {}, "r.html"};
-    ImportedArea poly{HotspotKind::poly, {}, {{0, 0}, {5, 0}, {0, 5}}, "p.html"};
+    Area rect = NewArea(AreaShape::rect, "r.html");
+    SetRectOf(rect, {2, 2, 8, 8});
+    Area poly = NewArea(AreaShape::poly, "p.html");
+    SetPointsOf(poly, {{0, 0}, {5, 0}, {0, 5}});
     EXPECT_EQ(doc.ImportAreas({rect, poly}, &notes), 1);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("still being read"), std::string::npos) << notes[0];
@@ -196,12 +212,12 @@ TEST_F(BackgroundLoadTest, ACancelledReadingLeavesWhatWasReadReadOnlyAndASaveWri
         const Found early = ReadOneByOne(folder.Path(), k.kind, readBefore);
         ASSERT_GE(early.size(), 3u);
         EXPECT_EQ(Shown(doc, k.kind), early) << "shown as soon as read";
-        EXPECT_TRUE(doc.IsLoading(k.kind));
-        const int id = doc.Hotspots().front().id;
+        EXPECT_TRUE(IsLoading(doc, k.kind));
+        const int id = doc.IdAt(0);
         const auto refusesEveryChange = [&](const char* when) {
             EXPECT_FALSE(doc.Delete(id)) << when;
             EXPECT_FALSE(doc.Move(id, 1, 1)) << when;
-            EXPECT_FALSE(doc.SetLink(id, "changed.html")) << when;
+            EXPECT_FALSE(doc.SetHref(id, "changed.html")) << when;
             EXPECT_EQ(k.kind == HotspotKind::rect ? doc.AddRectangle({0, 0, 9, 9})
                                                   : doc.AddPolygon({{0, 0}, {9, 0}, {0, 9}}),
                       0)
@@ -211,7 +227,7 @@ TEST_F(BackgroundLoadTest, ACancelledReadingLeavesWhatWasReadReadOnlyAndASaveWri
 
         doc.CancelLoading();
         EXPECT_FALSE(doc.IsLoading());
-        EXPECT_TRUE(doc.IsReadOnly(k.kind));
+        EXPECT_TRUE(IsReadOnly(doc, k.kind));
         EXPECT_EQ(Shown(doc, k.kind), early);
         EXPECT_TRUE(
             AnyNoteHas(doc, {"cancelled", RecordFileName(k.kind), std::to_string(readBefore), "read-only"}));
@@ -238,7 +254,7 @@ TEST_F(BackgroundLoadTest, ClosingOrEndingTheDocumentStopsAHeldReadingAndLetsThe
             if (!destroy) {
                 held.Close();
                 EXPECT_FALSE(held.IsLoading());
-                EXPECT_TRUE(held.Hotspots().empty());
+                EXPECT_TRUE(held.Areas().empty());
             }
         }
         // Whatever the reading had posted comes to nothing now.
@@ -253,9 +269,9 @@ TEST_F(BackgroundLoadTest, AFileAnEditorHoldsIsReadInTheBackgroundWithoutAHoldAn
     HotspotRecordFile editor(RecordSizeOf(HotspotKind::rect));
     ASSERT_TRUE(editor.Open("IMAGLINK.DAT", nullptr));
     doc.OpenInBackground(Picture());
-    EXPECT_TRUE(doc.IsLoading(HotspotKind::rect));
+    EXPECT_TRUE(IsLoading(doc, HotspotKind::rect));
     ASSERT_TRUE(WaitUntil([&] { return !doc.IsLoading(); }));
-    EXPECT_TRUE(doc.IsReadOnly(HotspotKind::rect));
+    EXPECT_TRUE(IsReadOnly(doc, HotspotKind::rect));
     EXPECT_EQ(Shown(doc, HotspotKind::rect), ReadOneByOne(folder.Path(), HotspotKind::rect));
     EXPECT_TRUE(AnyNoteHas(doc, {"IMAGLINK.DAT is in use"}));
 }
@@ -351,7 +367,7 @@ TEST_F(LoadingWindowTest, TheListTakesTheHotspotsAsTheyAreReadAndTheRestWhenTheH
     EXPECT_EQ(ListedRecords(), Numbers(ReadOneByOne(folder.Path(), HotspotKind::rect, readBefore)));
     EXPECT_EQ(window->LoadProgress().value(), static_cast<int>(readBefore * 1000 / kKinds[0].records));
     window->List().setCurrentItem(window->List().topLevelItem(0));
-    EXPECT_EQ(window->Canvas().Selected(), doc.Hotspots()[0].id);
+    EXPECT_EQ(window->Canvas().Selected(), doc.IdAt(0));
     EXPECT_FALSE(window->LinkEdit().isEnabled()) << "not while its file is being read";
 
     doc.HoldLoadingAt(std::nullopt);
@@ -362,10 +378,10 @@ TEST_F(LoadingWindowTest, TheListTakesTheHotspotsAsTheyAreReadAndTheRestWhenTheH
     EXPECT_TRUE(window->LinkEdit().isEnabled()) << "the selection can change now";
     EXPECT_EQ(window->windowTitle().toStdString(), "pic.bmp[*] - hotspot-studio");
     // The one far outside the picture is within the scene.
-    const auto farOut =
-        std::find_if(doc.Hotspots().begin(), doc.Hotspots().end(),
-                     [&](const StudioHotspot& h) { return h.record == kKinds[0].records - 2; });
-    ASSERT_NE(farOut, doc.Hotspots().end());
+    const auto farOut = std::find_if(doc.Areas().begin(), doc.Areas().end(), [&](const Area& area) {
+        return ReadFrom(area) && ReadFrom(area)->record == kKinds[0].records - 2;
+    });
+    ASSERT_NE(farOut, doc.Areas().end());
     const CRect b = farOut->Bounds();
     ASSERT_GT(b.left, 5000);
     EXPECT_TRUE(

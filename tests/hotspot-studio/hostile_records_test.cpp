@@ -14,6 +14,7 @@
 #include <climits>
 #include <fstream>
 
+#include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/hotspot_records.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
@@ -47,7 +48,7 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(window.OpenPicture(QString::fromStdString((folder.Path() / "pic.bmp").string())));
     StudioDocument& doc = window.Document();
-    ASSERT_EQ(doc.Hotspots().size(), 3u);
+    ASSERT_EQ(doc.Areas().size(), 3u);
     QWidget* viewport = window.Canvas().viewport();
     const auto paint = [&] {
         viewport->repaint();
@@ -69,8 +70,8 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text().startsWith("Link: "); }));
 
     window.Action("select")->trigger();
-    const std::vector<CRect> before = {doc.Hotspots()[0].Rect(), doc.Hotspots()[1].Rect()};
-    const std::vector<CPoint> farBefore = doc.Hotspots()[2].Points();
+    const std::vector<CRect> before = {RectOf(doc.Areas()[0]), RectOf(doc.Areas()[1])};
+    const std::vector<CPoint> farBefore = PointsOf(doc.Areas()[2]);
     for (int row = 0; row < 3; ++row) {
         window.List().setCurrentItem(window.List().topLevelItem(row));
         for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
@@ -78,21 +79,22 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
         paint();
     }
     // Every nudge would carry some corner past the range: none is taken.
-    EXPECT_EQ(doc.Hotspots()[0].Rect(), before[0]);
-    EXPECT_EQ(doc.Hotspots()[2].Points(), farBefore);
+    EXPECT_EQ(RectOf(doc.Areas()[0]), before[0]);
+    EXPECT_EQ(PointsOf(doc.Areas()[2]), farBefore);
     // The one at the right end goes down, left and up again, never right.
-    EXPECT_EQ(doc.Hotspots()[1].Rect(), (CRect{INT_MAX - 14, 0, INT_MAX - 10, 10}));
-    EXPECT_EQ(doc.UndoStack().count(), 3);
+    EXPECT_EQ(RectOf(doc.Areas()[1]), (CRect{INT_MAX - 14, 0, INT_MAX - 10, 10}));
+    // Down, left and up in a row: one step.
+    EXPECT_EQ(doc.UndoStack().count(), 1);
     // A drag that would take the wide rectangle farther is refused too.
     window.List().setCurrentItem(window.List().topLevelItem(0));
     QTest::mousePress(viewport, Qt::LeftButton, {}, middle);
     QTest::mouseMove(viewport, middle + QPoint(9, 9));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, middle + QPoint(9, 9));
     paint();
-    EXPECT_EQ(doc.Hotspots()[0].Rect(), before[0]);
+    EXPECT_EQ(RectOf(doc.Areas()[0]), before[0]);
     // Sides as far apart as they can be still make a rectangle.
-    EXPECT_TRUE(doc.SetRect(doc.Hotspots()[0].id, {INT_MAX, 10, INT_MIN, 0}));
-    EXPECT_EQ(doc.Hotspots()[0].Rect(), (CRect{INT_MIN, 0, INT_MAX, 10}));
+    EXPECT_TRUE(doc.SetRect(doc.IdAt(0), {INT_MAX, 10, INT_MIN, 0}));
+    EXPECT_EQ(RectOf(doc.Areas()[0]), (CRect{INT_MIN, 0, INT_MAX, 10}));
     EXPECT_NE(doc.AddRectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, "all.html"), 0);
 }
 

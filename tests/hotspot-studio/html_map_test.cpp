@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "hotspot-export/writers.h"
+#include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/html_map_import.h"
 #include "hotspot-studio/studio_export.h"
 #include "tests/hotspot-export/parsers.h"
@@ -34,9 +35,11 @@ std::string Exported(const StudioDocument& doc, ExportFormat format) {
     return buffer.data().toStdString();
 }
 
-Hotspot Spot(std::uint32_t index, HotspotKind kind, std::vector<std::int32_t> coords, std::string link,
-             bool script = false) {
-    return {index, kind, std::move(coords), std::move(link), script};
+// An area as a record holds it, which is what the import makes.
+Area Spot(AreaShape shape, std::vector<std::int32_t> coords, const std::string& link) {
+    Area area = NewArea(shape, link);
+    area.coords = std::move(coords);
+    return area;
 }
 
 struct HtmlMapTest : testing::Test {
@@ -60,7 +63,8 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
     ASSERT_EQ(map.areas.size(), 4u);
     ASSERT_EQ(map.notes.size(), 1u);
     EXPECT_NE(map.notes[0].find("default"), std::string::npos) << map.notes[0];
-    const Points circle = map.areas[2].points;
+    EXPECT_EQ(map.areas[2].shape, AreaShape::poly) << "as a record holds it";
+    const Points circle = PointsOf(map.areas[2]);
     ASSERT_GE(circle.size(), 8u);
     ASSERT_LE(circle.size(), 100u);
     for (CPoint p : circle) EXPECT_NEAR(std::hypot(p.x - 100, p.y - 100), 20.0, 0.75) << p.x << "," << p.y;
@@ -71,10 +75,11 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
     std::vector<std::int32_t> circleCoords;
     for (CPoint p : circle) circleCoords.insert(circleCoords.end(), {p.x, p.y});
     const std::string expected = Written([&](HotspotWriter& w) {
-        w.Area(Spot(0, HotspotKind::rect, {10, 10, 50, 40}, "one.html"));
-        w.Area(Spot(1, HotspotKind::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
-        w.Area(Spot(2, HotspotKind::poly, circleCoords, "round.html"));
-        w.Area(Spot(3, HotspotKind::rect, {0, 0, 5, 5}, "javascript:alert(1)", true));
+        w.Area(Spot(AreaShape::rect, {10, 10, 50, 40}, "one.html"));
+        w.Area(Spot(AreaShape::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
+        w.Area(Spot(AreaShape::poly, circleCoords, "round.html"));
+        // Written as text alone by the writer, a script link never a link.
+        w.Area(Spot(AreaShape::rect, {0, 0, 5, 5}, "javascript:alert(1)"));
     });
     const std::string once = Exported(doc, ExportFormat::html);
     EXPECT_EQ(once, expected);
@@ -91,10 +96,10 @@ TEST_F(HtmlMapTest, AnImportIsOneStepOfTheHistory) {
     const ImportedMap map = ImportHtmlMap(
         R"(<map name="m"><area shape="rect" coords="1,1,9,9" href="a"><area shape="circ" coords="5,5,3"></map>)");
     ASSERT_EQ(doc.ImportAreas(map.areas, nullptr), 2);
-    EXPECT_EQ(doc.Hotspots().size(), 2u);
+    EXPECT_EQ(doc.Areas().size(), 2u);
     EXPECT_EQ(doc.UndoStack().count(), 1);
     doc.UndoStack().undo();
-    EXPECT_TRUE(doc.Hotspots().empty());
+    EXPECT_TRUE(doc.Areas().empty());
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -115,8 +120,19 @@ TEST(HtmlMapImport, TheNamedMapIsTakenWhenThereAreSeveral) {
 <!-- <map name="b"><area coords="0,0,1,1" href="commented"></map> -->
 <map name="b"><area coords="3,3,4,4" href="second"></map>)";
     ASSERT_EQ(ImportHtmlMap(page, "b").areas.size(), 1u);
-    EXPECT_EQ(ImportHtmlMap(page, "b").areas[0].link, "second");
-    EXPECT_EQ(ImportHtmlMap(page, "c").areas.at(0).link, "first");
+    EXPECT_EQ(ImportHtmlMap(page, "b").areas[0].Href(), "second");
+    EXPECT_EQ(ImportHtmlMap(page, "c").areas.at(0).Href(), "first");
+}
+
+// Mend: the import read a <map> a script only writes out, a Latin-1 page's
+// bytes as they were, and only five named references.
+TEST(HtmlMapImport, ThePageIsReadInItsEncodingWithEveryReferenceAndNoMapInAScript) {
+    const std::string page =
+        "<meta charset=latin1><script>var s = '<map name=\"m\"><area coords=\"0,0,1,1\" href=\"s\"></map>';"
+        "</script><map name=\"m\"><area coords=\"1,1,9,9\" href=\"caf\xE9&eacute;&hellip;.html\"></map>";
+    const ImportedMap map = ImportHtmlMap(page, "m");
+    ASSERT_EQ(map.areas.size(), 1u);
+    EXPECT_EQ(map.areas[0].Href(), "caf\xC3\xA9\xC3\xA9\xE2\x80\xA6.html");
 }
 
 TEST(HtmlMapImport, CirclesOfAnySizeKeepToTheLimit) {
@@ -138,12 +154,11 @@ TEST(HtmlMapImport, HugeCoordinatesComeInAsShapesThatCanBeMeasured) {
                              R"(shape=poly coords="-1e19,0,1e19,0,0,1e19")"}) {
         const ImportedMap map = ImportHtmlMap("<map><area " + std::string(area) + "></map>");
         ASSERT_EQ(map.areas.size(), 1u) << area;
-        const ImportedArea& a = map.areas[0];
-        Points corners = a.points;
-        if (a.kind == HotspotKind::rect) {
-            EXPECT_GT(a.rect.Width(), 0) << area;
-            EXPECT_GT(a.rect.Height(), 0) << area;
-            corners = {{a.rect.left, a.rect.top}, {a.rect.right, a.rect.bottom}};
+        const Area& a = map.areas[0];
+        Points corners = PointsOf(a);
+        if (a.shape == AreaShape::rect) {
+            EXPECT_GT(RectOf(a).Width(), 0) << area;
+            EXPECT_GT(RectOf(a).Height(), 0) << area;
         }
         for (CPoint p : corners) {
             EXPECT_LE(std::labs(p.x), limit) << area;

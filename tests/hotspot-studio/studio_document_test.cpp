@@ -9,7 +9,10 @@
 #include <iterator>
 
 #include "editor_docs.h"
+#include "hotspot-studio/area_shapes.h"
+#include "hotspot-studio/record_store.h"
 #include "suite/hotspots/record_file.h"
+#include "suite/hotspots/record_text.h"
 #include "tests/support/hotspot_hit_table.h"
 #include "tests/support/temp_folder.h"
 
@@ -23,6 +26,14 @@ constexpr unsigned kPoly = 1060;
 struct StudioDocumentTest : testing::Test {
     TempFolder folder;
     StudioDocument doc;
+    // What the saves asked before losing what a record cannot hold; yes to each.
+    std::vector<std::string> asked;
+    StudioDocumentTest() {
+        doc.askToLose = [this](const std::string& question) {
+            asked.push_back(question);
+            return true;
+        };
+    }
 
     Bytes FileBytes(const std::string& name) const {
         std::ifstream in(folder.Path() / name, std::ios::binary);
@@ -33,10 +44,13 @@ struct StudioDocumentTest : testing::Test {
     }
     void OpenPicture() { doc.Open(folder.Path() / "pic.bmp"); }
     int IdOfRecord(HotspotKind kind, std::uint32_t n) const {
-        for (const auto& h : doc.Hotspots())
-            if (h.kind == kind && h.record == n) return h.id;
+        for (std::size_t i = 0; i < doc.Areas().size(); ++i) {
+            const auto* from = std::get_if<RecordOrigin>(&doc.Areas()[i].origin);
+            if (from && from->kind == kind && from->record == n) return doc.IdAt(i);
+        }
         return 0;
     }
+    std::string LinkOfId(int id) const { return doc.Find(id) ? LinkOf(*doc.Find(id)) : "(gone)"; }
     void Save() {
         std::string error;
         ASSERT_TRUE(doc.Save(&error)) << error;
@@ -63,7 +77,7 @@ TEST_F(StudioDocumentTest, RectanglesMovedDeletedAndNewAreWhatQuorlin2ReadsBack)
     WriteRectFile(folder);
     const Bytes before = FileBytes("IMAGLINK.DAT");
     OpenPicture();
-    ASSERT_EQ(doc.Hotspots().size(), 2u) << "the other picture's and the free record are not this picture's";
+    ASSERT_EQ(doc.Areas().size(), 2u) << "the other picture's and the free record are not this picture's";
     ASSERT_TRUE(doc.Move(IdOfRecord(HotspotKind::rect, 0), 5, -3));
     ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::rect, 2)));
     ASSERT_NE(doc.AddRectangle({70, 60, 20, 50}, "new.html"), 0);
@@ -109,12 +123,12 @@ TEST_F(StudioDocumentTest, PolygonVertexEditsAndNewOnesAreWhatQuorlin4ReadsBack)
     editors::Quorlin4Save("pic.bmp", hit_table::kStar, "star.html");
     const Bytes before = FileBytes("POLYHOTS.DAT");
     OpenPicture();
-    ASSERT_EQ(doc.Hotspots().size(), 2u);
+    ASSERT_EQ(doc.Areas().size(), 2u);
     const int squareId = IdOfRecord(HotspotKind::poly, 0);
     ASSERT_TRUE(doc.MoveVertex(squareId, 2, {70, 55}));
     ASSERT_TRUE(doc.InsertVertex(squareId, 1, {35, 0}));
     ASSERT_TRUE(doc.DeleteVertex(squareId, 4));
-    ASSERT_TRUE(doc.SetLink(squareId, "kite.html"));
+    ASSERT_TRUE(doc.SetHref(squareId, "kite.html"));
     ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::poly, 2)));
     const Points triangle = {{0, 0}, {9, 0}, {0, 9}};
     ASSERT_NE(doc.AddPolygon(triangle, "tri.html"), 0);
@@ -170,7 +184,17 @@ const Edit kEdits[] = {
     {"delete vertex", true, [](StudioDocument& d, int, int p) { return d.DeleteVertex(p, 3); }},
     {"delete rectangle", true, [](StudioDocument& d, int r, int) { return d.Delete(r); }},
     {"delete polygon", true, [](StudioDocument& d, int, int p) { return d.Delete(p); }},
-    {"link text", true, [](StudioDocument& d, int r, int) { return d.SetLink(r, "changed.html"); }},
+    {"link text", true, [](StudioDocument& d, int r, int) { return d.SetHref(r, "changed.html"); }},
+    {"no link", true, [](StudioDocument& d, int r, int) { return d.SetNoHref(r, true); }},
+    {"add circle", false,
+     [](StudioDocument& d, int, int) {
+         return d.AddCircle({30, 30}, 12) != 0;
+     }},
+    {"add default", false, [](StudioDocument& d, int, int) { return d.AddDefault() != 0; }},
+    // What no record holds: saved, the record stays as it was.
+    {"alt text", false, [](StudioDocument& d, int r, int) { return d.SetText(r, "alt", "Island"); }},
+    {"title", false, [](StudioDocument& d, int r, int) { return d.SetText(r, "title", "Island"); }},
+    {"target", false, [](StudioDocument& d, int, int p) { return d.SetText(p, "target", "_blank"); }},
 };
 
 TEST_F(StudioDocumentTest, UndoOfEveryEditKindGivesBackTheOpenedFilesBytes) {
@@ -227,13 +251,13 @@ TEST_F(StudioDocumentTest, AFileAnEditorHoldsIsShownReadOnlyAndNeverWritten) {
     HotspotRecordFile editor(kRect);
     ASSERT_TRUE(editor.Open("IMAGLINK.DAT", nullptr));
     OpenPicture();
-    EXPECT_TRUE(doc.IsReadOnly(HotspotKind::rect));
-    EXPECT_FALSE(doc.IsReadOnly(HotspotKind::poly));
+    EXPECT_TRUE(doc.Records()->IsReadOnly(HotspotKind::rect));
+    EXPECT_FALSE(doc.Records()->IsReadOnly(HotspotKind::poly));
     ASSERT_EQ(doc.Notes().size(), 1u);
     EXPECT_NE(doc.Notes()[0].find("IMAGLINK.DAT is in use"), std::string::npos) << doc.Notes()[0];
-    ASSERT_EQ(doc.Hotspots().size(), 2u) << "read all the same";
+    ASSERT_EQ(doc.Areas().size(), 2u) << "read all the same";
     const int r = IdOfRecord(HotspotKind::rect, 0);
-    EXPECT_EQ(doc.Find(r)->Link(), "r.html");
+    EXPECT_EQ(LinkOfId(r), "r.html");
     EXPECT_FALSE(doc.Move(r, 1, 1));
     EXPECT_FALSE(doc.Delete(r));
     EXPECT_EQ(doc.AddRectangle({0, 0, 9, 9}), 0);
@@ -259,7 +283,7 @@ TEST_F(StudioDocumentTest, WhileTheStudioHoldsTheFilesTheEditorsFindThemInUse) {
 
 TEST_F(StudioDocumentTest, MissingFilesAreCreatedOnlyByASaveThatNeedsThem) {
     OpenPicture();
-    EXPECT_TRUE(doc.Hotspots().empty());
+    EXPECT_TRUE(doc.Areas().empty());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "IMAGLINK.DAT"));
     ASSERT_NE(doc.AddPolygon({{0, 0}, {5, 0}, {0, 5}}, "p.html"), 0);
     Save();
@@ -267,15 +291,33 @@ TEST_F(StudioDocumentTest, MissingFilesAreCreatedOnlyByASaveThatNeedsThem) {
     EXPECT_EQ(FileBytes("POLYHOTS.DAT").size(), kPoly);
 }
 
-TEST_F(StudioDocumentTest, LinkTextsAreCutToWhatARecordHolds) {
+// The document keeps a link whole (a page holds any); the save asks, then
+// the record holds what fits.
+TEST_F(StudioDocumentTest, ALinkLongerThanARecordHoldsIsKeptWholeUntilASaveCutsIt) {
     OpenPicture();
-    const int id = doc.AddRectangle({0, 0, 9, 9});
-    ASSERT_TRUE(doc.SetLink(id, std::string(200, 'a')));
-    EXPECT_EQ(doc.Find(id)->Link(), std::string(127, 'a'));
-    // A two-byte character that would end at byte 128 is left out whole.
-    ASSERT_TRUE(doc.SetLink(id, std::string(126, 'b') + "\xC3\xA9"));
-    EXPECT_EQ(doc.Find(id)->Link(), std::string(126, 'b'));
-    EXPECT_FALSE(doc.SetLink(id, std::string(126, 'b'))) << "no change, no command";
+    const struct {
+        std::string link;
+        std::string saved;
+    } rows[] = {
+        {std::string(200, 'a'), std::string(127, 'a')},
+        // A two-byte character that would end at byte 128 is left out whole.
+        {std::string(126, 'b') + "\xC3\xA9", std::string(126, 'b')},
+    };
+    for (std::uint32_t n = 0; n < std::size(rows); ++n) {
+        SCOPED_TRACE(n);
+        const int id = doc.AddRectangle({0, 0, 9, 9});
+        ASSERT_TRUE(doc.SetHref(id, rows[n].link));
+        EXPECT_EQ(LinkOfId(id), rows[n].link) << "kept whole";
+        asked.clear();
+        Save();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find("area " + std::to_string(n + 1) + ": a link over 127 bytes"),
+                  std::string::npos)
+            << asked[0];
+        const Bytes record = Record(FileBytes("IMAGLINK.DAT"), kRect, n);
+        EXPECT_EQ(ReadRecordText(record.data() + kLinkTextOffset), rows[n].saved);
+        EXPECT_FALSE(doc.SetHref(id, rows[n].link)) << "no change, no command";
+    }
 }
 
 TEST_F(StudioDocumentTest, RefusedChangesPushNothing) {
@@ -291,7 +333,8 @@ TEST_F(StudioDocumentTest, RefusedChangesPushNothing) {
     EXPECT_EQ(doc.UndoStack().count(), count);
 }
 
-TEST_F(StudioDocumentTest, HitTestIsTheEditorsOwnOnTheSharedRows) {
+// The rows lie where the editors' rules and a browser's agree.
+TEST_F(StudioDocumentTest, HitTestAgreesWithTheEditorsOnTheSharedRows) {
     OpenPicture();
     const int rect = doc.AddRectangle(hit_table::kRect);
     for (const auto& row : hit_table::kRectRows)
@@ -300,6 +343,132 @@ TEST_F(StudioDocumentTest, HitTestIsTheEditorsOwnOnTheSharedRows) {
     const int star = doc.AddPolygon(hit_table::kStar);
     for (const auto& row : hit_table::kStarRows)
         EXPECT_EQ(doc.HitTest(row.p) == star, row.hit) << row.p.x << "," << row.p.y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StudioDocumentTest, ACircleIsAddedMovedResizedUndoneAndSavedAsAPolygonOnItsRim) {
+    OpenPicture();
+    const int id = doc.AddCircle({40, 30}, 10, "round.html");
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(CircleOf(*doc.Find(id)), (Circle{{40, 30}, 10}));
+    ASSERT_TRUE(doc.Move(id, 5, -5));
+    ASSERT_TRUE(doc.SetCircle(id, {45, 25}, 20));
+    EXPECT_FALSE(doc.SetCircle(id, {45, 25}, 0)) << "no inside";
+    EXPECT_EQ(doc.AddCircle({1, 1}, 0), 0);
+    EXPECT_EQ(doc.UndoStack().count(), 3);
+    const Circle steps[] = {{{45, 25}, 20}, {{45, 25}, 10}, {{40, 30}, 10}};
+    for (const Circle& c : steps) {
+        EXPECT_EQ(CircleOf(*doc.Find(id)), c);
+        doc.UndoStack().undo();
+    }
+    EXPECT_EQ(doc.Find(id), nullptr);
+    for (int i = 0; i < 3; ++i) doc.UndoStack().redo();
+    // The browser's test: a pixel's middle within the radius.
+    EXPECT_EQ(doc.HitTest({45 + 19, 25}), id);
+    EXPECT_EQ(doc.HitTest({45 + 20, 25}), 0);
+    EXPECT_EQ(doc.HitTest({45, 25 - 20}), id);
+
+    Save();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("area 1: a circle"), std::string::npos) << asked[0];
+    doc.Close();
+    const editors::Saved rim = editors::Quorlin4Load(0);
+    EXPECT_EQ(rim.link, "round.html");
+    ASSERT_GE(rim.points.size(), 8u);
+    for (CPoint p : rim.points) EXPECT_NEAR(std::hypot(p.x - 45, p.y - 25), 20.0, 0.75) << p.x << "," << p.y;
+}
+
+// The browser's rule: the first area in the list that a pixel hits wins; a
+// default area only where no other is. A record's rectangle dragged up and
+// left is ordered, as a browser orders it.
+TEST_F(StudioDocumentTest, TheFirstAreaHitWinsAndTheDefaultOnlyWhereNoOtherIs) {
+    editors::Quorlin2Save("pic.bmp", {60, 50, 10, 10}, "dragged-back.html");
+    OpenPicture();
+    ASSERT_EQ(doc.Areas().size(), 1u);
+    const int dragged = doc.IdAt(0);
+    const int fallback = doc.AddDefault();
+    const int rect = doc.AddRectangle({40, 30, 100, 80}, "rect.html");
+    const int circle = doc.AddCircle({120, 60}, 30, "circle.html");
+    ASSERT_NE(fallback, 0);
+    EXPECT_EQ(doc.AddDefault(), 0) << "a browser takes the first default alone";
+    ASSERT_EQ(doc.Areas().size(), 4u);
+    EXPECT_EQ(doc.IdAt(3), fallback) << "listed last, the new areas before it";
+    const struct {
+        CPoint p;
+        int hit;
+    } rows[] = {
+        {{50, 40}, dragged}, {{10, 10}, dragged}, {{80, 60}, rect},     {{95, 60}, rect},
+        {{140, 60}, circle}, {{5, 5}, fallback},  {{60, 20}, fallback}, {{100, 50}, circle},
+    };
+    for (const auto& row : rows) EXPECT_EQ(doc.HitTest(row.p), row.hit) << row.p.x << "," << row.p.y;
+    ASSERT_TRUE(doc.Delete(fallback));
+    EXPECT_EQ(doc.HitTest({5, 5}), 0);
+}
+
+// Each change a record cannot hold, beside a move it can: the save asks,
+// naming the area by its place in the list and what it loses; no writes
+// nothing, yes writes, and what was saved so is not asked about again.
+TEST_F(StudioDocumentTest, ASaveAsksBeforeLosingWhatARecordCannotHoldAndNoWritesNothing) {
+    editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
+    editors::Quorlin4Save("pic.bmp", {{10, 10}, {60, 10}, {60, 50}}, "p.html");
+    const Bytes rects = FileBytes("IMAGLINK.DAT"), polys = FileBytes("POLYHOTS.DAT");
+    const struct {
+        const char* name;
+        std::function<bool(StudioDocument&, int r, int p)> change;
+        const char* question;
+    } rows[] = {
+        {"a circle",
+         [](StudioDocument& d, int, int) {
+             return d.AddCircle({30, 30}, 9) != 0;
+         },
+         "area 3: a circle"},
+        {"a default", [](StudioDocument& d, int, int) { return d.AddDefault() != 0; },
+         "area 3: the default area"},
+        {"a title", [](StudioDocument& d, int r, int) { return d.SetText(r, "title", "Island"); },
+         "area 1: the title"},
+        {"an alt", [](StudioDocument& d, int r, int) { return d.SetText(r, "alt", "Small"); },
+         "area 1: the alt"},
+        {"a target", [](StudioDocument& d, int, int p) { return d.SetText(p, "target", "_top"); },
+         "area 2: the target"},
+        {"a long link", [](StudioDocument& d, int, int p) { return d.SetHref(p, std::string(128, 'l')); },
+         "area 2: a link over 127 bytes"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenPicture();
+        const int r = IdOfRecord(HotspotKind::rect, 0), p = IdOfRecord(HotspotKind::poly, 0);
+        ASSERT_TRUE(doc.Move(p, 1, 1)) << "a change a record holds";
+        ASSERT_TRUE(row.change(doc, r, p));
+        asked.clear();
+        doc.askToLose = [this](const std::string& question) {
+            asked.push_back(question);
+            return false;
+        };
+        std::string error = "unset";
+        EXPECT_FALSE(doc.Save(&error));
+        EXPECT_EQ(error, "") << "the user said no: nothing to tell";
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find(row.question), std::string::npos) << asked[0];
+        EXPECT_EQ(FileBytes("IMAGLINK.DAT"), rects);
+        EXPECT_EQ(FileBytes("POLYHOTS.DAT"), polys);
+        EXPECT_TRUE(doc.IsModified());
+
+        doc.askToLose = [this](const std::string& question) {
+            asked.push_back(question);
+            return true;
+        };
+        Save();
+        EXPECT_EQ(asked.size(), 2u);
+        EXPECT_NE(FileBytes("POLYHOTS.DAT"), polys) << "the move is written";
+        Save();
+        EXPECT_EQ(asked.size(), 2u) << "asked once";
+        doc.Close();
+        folder.Write("IMAGLINK.DAT", rects);
+        folder.Write("POLYHOTS.DAT", polys);
+    }
 }
 
 }  // namespace

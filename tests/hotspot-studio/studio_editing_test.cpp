@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "editor_docs.h"
+#include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/studio_window.h"
 #include "suite/hotspots/record_file.h"
 #include "tests/support/bmp_writer.h"
@@ -91,8 +92,8 @@ struct StudioEditingTest : testing::Test {
         return window.get();
     }
     int IdOfLink(const std::string& link) {
-        for (const StudioHotspot& h : Doc().Hotspots())
-            if (h.Link() == link) return h.id;
+        for (std::size_t i = 0; i < Doc().Areas().size(); ++i)
+            if (LinkOf(Doc().Areas()[i]) == link) return Doc().IdAt(i);
         return 0;
     }
 };
@@ -221,7 +222,7 @@ TEST_F(StudioEditingTest, TheLinkFieldCommitsOrRevertsAndHandsTheKeysBack) {
         row.end(*this);
         const std::string link = row.kept ? "one-island.html" : "rect.html";
         ASSERT_NE(Doc().Find(id), nullptr);
-        EXPECT_EQ(Doc().Find(id)->Link(), link);
+        EXPECT_EQ(LinkOf(*Doc().Find(id)), link);
         EXPECT_EQ(window->LinkEdit().text().toStdString(), link);
         EXPECT_FALSE(window->LinkEdit().hasFocus());
         Canvas().Select(id);
@@ -229,7 +230,7 @@ TEST_F(StudioEditingTest, TheLinkFieldCommitsOrRevertsAndHandsTheKeysBack) {
         EXPECT_EQ(Canvas().CurrentTool(), Tool::polygon) << "the tool letter reached the canvas";
         Key(Qt::Key_Right);
         ASSERT_NE(Doc().Find(id), nullptr);
-        EXPECT_EQ(Doc().Find(id)->Rect(), (CRect{11, 10, 51, 40})) << "the arrow nudged the hotspot";
+        EXPECT_EQ(RectOf(*Doc().Find(id)), (CRect{11, 10, 51, 40})) << "the arrow nudged the hotspot";
         Key(Qt::Key_Delete);
         EXPECT_EQ(Doc().Find(id), nullptr) << "Delete deleted the hotspot";
         EXPECT_EQ(window->LinkEdit().text().toStdString(), "");
@@ -283,9 +284,9 @@ TEST(StudioActionsTest, ActionsAreEnabledOnlyWithSomethingToActOn) {
     editors::Quorlin4Save("pic.bmp", {{10, 10}, {20, 10}, {20, 20}}, "p.html");
     const QString picture = QString::fromStdString((folder.Path() / "pic.bmp").string());
     const char* const names[] = {"save", "export", "import", "delete", "editlink"};
-    const auto select = [](StudioWindow& w, HotspotKind kind) {
-        for (const StudioHotspot& h : w.Document().Hotspots())
-            if (h.kind == kind) w.Canvas().Select(h.id);
+    const auto select = [](StudioWindow& w, AreaShape shape) {
+        for (std::size_t i = 0; i < w.Document().Areas().size(); ++i)
+            if (w.Document().Areas()[i].shape == shape) w.Canvas().Select(w.Document().IdAt(i));
     };
     const struct {
         const char* state;
@@ -299,20 +300,20 @@ TEST(StudioActionsTest, ActionsAreEnabledOnlyWithSomethingToActOn) {
         {"a hotspot selected",
          [&](StudioWindow& w) {
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
          },
          {false, true, true, true, true}},
         {"a hotspot moved",
          [&](StudioWindow& w) {
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
              QTest::keyClick(&w.Canvas(), Qt::Key_Right);
          },
          {true, true, true, true, true}},
         {"moved and saved",
          [&](StudioWindow& w) {
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
              QTest::keyClick(&w.Canvas(), Qt::Key_Right);
              w.Action("save")->trigger();
          },
@@ -320,7 +321,7 @@ TEST(StudioActionsTest, ActionsAreEnabledOnlyWithSomethingToActOn) {
         {"moved and taken back",
          [&](StudioWindow& w) {
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
              QTest::keyClick(&w.Canvas(), Qt::Key_Right);
              w.Document().UndoStack().undo();
          },
@@ -328,7 +329,7 @@ TEST(StudioActionsTest, ActionsAreEnabledOnlyWithSomethingToActOn) {
         {"selected and then let go",
          [&](StudioWindow& w) {
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
              w.Canvas().Select(0);
          },
          {false, true, true, false, false}},
@@ -337,7 +338,7 @@ TEST(StudioActionsTest, ActionsAreEnabledOnlyWithSomethingToActOn) {
              HotspotRecordFile editor(272);
              ASSERT_TRUE(editor.Open("IMAGLINK.DAT", nullptr));
              w.OpenPicture(picture);
-             select(w, HotspotKind::rect);
+             select(w, AreaShape::rect);
          },
          {false, true, true, false, false}},
     };
@@ -359,7 +360,8 @@ TEST_F(StudioEditingTest, AnExportNamedWithoutExtensionTakesTheFiltersOne) {
         const char* file;
         const char* starts;
     } rows[] = {
-        {"HTML (*.html)", "out.html", "<"},
+        {"HTML (*.html)", "out.html", "<map"},
+        {"Responsive HTML (*.html)", "out.html", "<div class=\"hotspot-map\""},
         {"JSON (*.json)", "out.json", "{"},
         {"SVG (*.svg)", "out.svg", "<?xml"},
     };
@@ -390,6 +392,8 @@ TEST_F(StudioEditingTest, AnExportNamedWithoutExtensionTakesTheFiltersOne) {
         std::string text((std::istreambuf_iterator<char>(in)), {});
         EXPECT_EQ(text.rfind(row.starts, 0), 0u) << row.file << ": " << text.substr(0, 40);
         std::filesystem::remove(folder.Path() / "out");
+        // Two filters share .html: no question of replacing the last.
+        std::filesystem::remove(folder.Path() / row.file);
     }
 }
 
@@ -404,6 +408,11 @@ TEST(StudioQuestionsTest, QuestionsHaveMnemonicsAndRoomForTheirCaption) {
     } rows[] = {
         {"save the changes?", [](StudioWindow& w) { w.askToSave(); }, {"&Save", "&Discard", "&Cancel"}},
         {"yes or no", [](StudioWindow& w) { w.confirm("Write a new file?"); }, {"&Yes", "&No"}},
+        {"save and lose",
+         [](StudioWindow& w) {
+             w.askToLose("The hotspot files cannot hold all of this area:\narea 1: a circle");
+         },
+         {"&Save Anyway", "&Cancel"}},
         {"a short note", [](StudioWindow& w) { w.tell("1 area(s) added."); }, {"OK"}},
     };
     for (const auto& row : rows) {

@@ -6,9 +6,6 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -17,9 +14,14 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoView>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "editor_docs.h"
+#include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/picture_loader.h"
+#include "platform/core/file.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/hostile_files.h"
@@ -68,7 +70,8 @@ struct StudioWindowTest : testing::Test {
     }
     void Key(int key, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&window->Canvas(), Qt::Key(key), m); }
     void Shortcut(const QKeySequence& keys) { QTest::keySequence(window.get(), keys); }
-    const StudioHotspot& Last() { return window->Document().Hotspots().back(); }
+    const Area& Last() { return window->Document().Areas().back(); }
+    int LastId() { return Doc().IdAt(Doc().Areas().size() - 1); }
     StudioDocument& Doc() { return window->Document(); }
 };
 
@@ -115,7 +118,7 @@ TEST_F(StudioWindowTest, EveryHotspotIsListedWithTitleLinkShapeAndRecord) {
     EXPECT_EQ(first, (QStringList{"pic.bmp", "rect.html", "rectangle", "0"}));
     EXPECT_EQ(list.topLevelItem(1)->text(2), "polygon, 4 points");
     list.setCurrentItem(list.topLevelItem(1));
-    EXPECT_EQ(window->Canvas().Selected(), Doc().Hotspots()[1].id);
+    EXPECT_EQ(window->Canvas().Selected(), Doc().IdAt(1));
     EXPECT_EQ(window->LinkEdit().text(), "square.html");
 }
 
@@ -131,39 +134,41 @@ TEST_F(StudioWindowTest, TheBmpIsShownWithTheDibLibrarysPixels) {
 TEST_F(StudioWindowTest, ARectangleIsDrawnMovedNudgedDeletedAndAllOfItUndone) {
     window->Action("rectangle")->trigger();
     Drag({60, 90}, {20, 120});
-    ASSERT_EQ(Doc().Hotspots().size(), 3u);
-    EXPECT_EQ(Last().Rect(), (CRect{20, 90, 60, 120}));
-    EXPECT_EQ(window->Canvas().Selected(), Last().id);
+    ASSERT_EQ(Doc().Areas().size(), 3u);
+    EXPECT_EQ(RectOf(Last()), (CRect{20, 90, 60, 120}));
+    EXPECT_EQ(window->Canvas().Selected(), LastId());
     window->Action("select")->trigger();
     Drag({30, 100}, {35, 104});
-    EXPECT_EQ(Last().Rect(), (CRect{25, 94, 65, 124}));
+    EXPECT_EQ(RectOf(Last()), (CRect{25, 94, 65, 124}));
     Key(Qt::Key_Right);
     Key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(Last().Rect(), (CRect{26, 84, 66, 114}));
+    EXPECT_EQ(RectOf(Last()), (CRect{26, 84, 66, 114}));
     // The bottom-right handle.
     Drag({66, 114}, {80, 130});
-    EXPECT_EQ(Last().Rect(), (CRect{26, 84, 80, 130}));
+    EXPECT_EQ(RectOf(Last()), (CRect{26, 84, 80, 130}));
     Shortcut(QKeySequence::Delete);
-    EXPECT_EQ(Doc().Hotspots().size(), 2u);
-    EXPECT_EQ(Doc().UndoStack().count(), 6);
-    for (int i = 0; i < 6; ++i) Shortcut(QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(Doc().Hotspots().size(), 2u);
+    EXPECT_EQ(Doc().Areas().size(), 2u);
+    // The two nudges of one selection in a row are one step.
+    EXPECT_EQ(Doc().UndoStack().count(), 5);
+    for (int i = 0; i < 5; ++i) Shortcut(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(Doc().Areas().size(), 2u);
     EXPECT_FALSE(Doc().IsModified());
     Shortcut(QKeySequence("Ctrl+Y"));
     Shortcut(QKeySequence("Ctrl+Shift+Z"));
-    EXPECT_EQ(Last().Rect(), (CRect{25, 94, 65, 124}));
+    EXPECT_EQ(RectOf(Last()), (CRect{25, 94, 65, 124}));
     EXPECT_EQ(window->List().topLevelItemCount(), 3);
     EXPECT_EQ(window->List().topLevelItem(2)->text(3), "new");
 }
 
 TEST_F(StudioWindowTest, AClickInTheHistoryJumpsToThatStepAndAtTheStartNothingIsModified) {
-    window->Canvas().Select(Doc().Hotspots()[0].id);
+    window->Canvas().Select(Doc().IdAt(0));
     Key(Qt::Key_Right);
-    Key(Qt::Key_Down);
+    // A drag between the nudges: nudges in a row would be one step.
+    Drag({30, 25}, {30, 26});
     Key(Qt::Key_Down, Qt::ShiftModifier);
-    ASSERT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 21, 51, 51}));
+    ASSERT_EQ(RectOf(Doc().Areas()[0]), (CRect{11, 21, 51, 51}));
     QUndoView& history = window->History();
-    ASSERT_EQ(history.model()->rowCount(), 4);  // "Opened" and the three nudges
+    ASSERT_EQ(history.model()->rowCount(), 4);  // "Opened", the nudge, the drag and the nudge
     const auto clickRow = [&](int row) {
         const QRect cell = history.visualRect(history.model()->index(row, 0));
         ASSERT_FALSE(cell.isEmpty());
@@ -171,13 +176,13 @@ TEST_F(StudioWindowTest, AClickInTheHistoryJumpsToThatStepAndAtTheStartNothingIs
     };
     clickRow(1);
     EXPECT_EQ(Doc().UndoStack().index(), 1);
-    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 10, 51, 40}));
+    EXPECT_EQ(RectOf(Doc().Areas()[0]), (CRect{11, 10, 51, 40}));
     clickRow(0);
-    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{10, 10, 50, 40}));
+    EXPECT_EQ(RectOf(Doc().Areas()[0]), (CRect{10, 10, 50, 40}));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(history.model()->rowCount(), 4);  // jumping back drops nothing
     clickRow(3);
-    EXPECT_EQ(Doc().Hotspots()[0].Rect(), (CRect{11, 21, 51, 51}));
+    EXPECT_EQ(RectOf(Doc().Areas()[0]), (CRect{11, 21, 51, 51}));
     EXPECT_TRUE(Doc().IsModified());
 }
 
@@ -189,8 +194,8 @@ TEST_F(StudioWindowTest, APolygonByClicksWithBackspaceAndEnterAndOneClosedOnItsF
     }
     Key(Qt::Key_Backspace);
     Key(Qt::Key_Return);
-    ASSERT_EQ(Doc().Hotspots().size(), 3u);
-    EXPECT_EQ(Last().Points(), (Points{{10, 60}, {60, 60}, {90, 90}}));
+    ASSERT_EQ(Doc().Areas().size(), 3u);
+    EXPECT_EQ(PointsOf(Last()), (Points{{10, 60}, {60, 60}, {90, 90}}));
     for (CPoint p : Points{{5, 5}, {8, 5}, {8, 8}}) {
         Press(p.x, p.y);
         Release(p.x, p.y);
@@ -201,33 +206,48 @@ TEST_F(StudioWindowTest, APolygonByClicksWithBackspaceAndEnterAndOneClosedOnItsF
         Press(p.x, p.y);
         Release(p.x, p.y);
     }
-    ASSERT_EQ(Doc().Hotspots().size(), 4u);
-    EXPECT_EQ(Last().Points(), (Points{{160, 100}, {190, 100}, {190, 140}}));
+    ASSERT_EQ(Doc().Areas().size(), 4u);
+    EXPECT_EQ(PointsOf(Last()), (Points{{160, 100}, {190, 100}, {190, 140}}));
 }
 
 TEST_F(StudioWindowTest, PolygonVerticesAreDraggedInsertedOnAnEdgeAndDeleted) {
     window->List().setCurrentItem(window->List().topLevelItem(1));
-    const int id = Doc().Hotspots()[1].id;
+    const int id = Doc().IdAt(1);
     Drag({150, 80}, {160, 90});
-    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {150, 20}, {160, 90}, {100, 80}}));
+    EXPECT_EQ(PointsOf(*Doc().Find(id)), (Points{{100, 20}, {150, 20}, {160, 90}, {100, 80}}));
     Drag({125, 20}, {125, 10});
-    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {125, 10}, {150, 20}, {160, 90}, {100, 80}}));
+    EXPECT_EQ(PointsOf(*Doc().Find(id)), (Points{{100, 20}, {125, 10}, {150, 20}, {160, 90}, {100, 80}}));
     Press(160, 90, Qt::ControlModifier);
     Release(160, 90);
-    EXPECT_EQ(Doc().Find(id)->Points(), (Points{{100, 20}, {125, 10}, {150, 20}, {100, 80}}));
+    EXPECT_EQ(PointsOf(*Doc().Find(id)), (Points{{100, 20}, {125, 10}, {150, 20}, {100, 80}}));
 }
 
-TEST_F(StudioWindowTest, TheLinkIsEditedInPlaceWithinItsByteLimit) {
+// The field keeps what is typed and counts it against what a record
+// holds; the save asks, then cuts the link to fit.
+TEST_F(StudioWindowTest, TheLinkIsEditedInPlaceAndASaveCutsItToTheRecordsByteLimit) {
     window->List().setCurrentItem(window->List().topLevelItem(0));
     Shortcut(QKeySequence(Qt::Key_F2));
     QLineEdit& edit = window->LinkEdit();
     ASSERT_TRUE(edit.hasFocus());
-    QTest::keyClicks(&edit, QString(130, 'x'));
-    EXPECT_EQ(edit.text(), QString(127, 'x'));
+    QTest::keyClicks(&edit, QString(127, 'x'));
     EXPECT_EQ(window->LinkBytes().text(), "127 of 127 bytes");
+    QTest::keyClicks(&edit, QString(3, 'x'));
+    EXPECT_EQ(edit.text(), QString(130, 'x'));
+    EXPECT_EQ(window->LinkBytes().text(), "130 of 127 bytes: a save cuts the rest");
     QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_EQ(Doc().Hotspots()[0].Link(), std::string(127, 'x'));
-    EXPECT_EQ(window->List().topLevelItem(0)->text(1), QString(127, 'x'));
+    EXPECT_EQ(LinkOf(Doc().Areas()[0]), std::string(130, 'x'));
+    EXPECT_EQ(window->List().topLevelItem(0)->text(1), QString(130, 'x'));
+    std::vector<QString> asked;
+    window->askToLose = [&](const QString& question) {
+        asked.push_back(question);
+        return true;
+    };
+    Shortcut(QKeySequence::Save);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].contains("area 1: a link over 127 bytes")) << asked[0].toStdString();
+    EXPECT_TRUE(told.empty());
+    window.reset();
+    EXPECT_EQ(editors::Quorlin2Load(0).link, std::string(127, 'x'));
 }
 
 TEST_F(StudioWindowTest, ZoomGoesByStepsToThirtyTwoAndBackToOneToOne) {
@@ -317,12 +337,12 @@ TEST_F(StudioWindowTest, TheMiddleButtonAndSpaceWithTheLeftButtonPanAndNothingEl
 
     // Without Space the left button is the tool's again.
     window->Action("rectangle")->trigger();
-    const std::size_t before = Doc().Hotspots().size();
+    const std::size_t before = Doc().Areas().size();
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
     QTest::mouseMove(Viewport(), from + QPoint(40, 24));
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, from + QPoint(40, 24));
     EXPECT_EQ(across->value(), x0);
-    EXPECT_EQ(Doc().Hotspots().size(), before + 1) << "the drag drew a rectangle";
+    EXPECT_EQ(Doc().Areas().size(), before + 1) << "the drag drew a rectangle";
 }
 
 // What the canvas shows along one row of screen pixels through the middle
@@ -388,11 +408,11 @@ TEST_F(StudioWindowTest, ImportAndExportTakeRegularFilesAlone) {
     std::filesystem::resize_file(path, 65u << 20);
     EXPECT_FALSE(window->ImportMapFrom(name));
     EXPECT_TRUE(toldOf("larger than 64 MB"));
-    EXPECT_EQ(Doc().Hotspots().size(), 2u);
+    EXPECT_EQ(Doc().Areas().size(), 2u);
 
     folder.WriteText("page.html", R"(<map name="pic.bmp"><area coords="1,2,30,40" href="new.html"></map>)");
     EXPECT_TRUE(window->ImportMapFrom(name));
-    EXPECT_EQ(Doc().Hotspots().size(), 3u);
+    EXPECT_EQ(Doc().Areas().size(), 3u);
     EXPECT_TRUE(window->ExportTo(name, ExportFormat::json));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
 }
@@ -439,7 +459,7 @@ TEST_F(StudioWindowTest, ExportReplacesARegularFileWholeOrLeavesItAsItWas) {
 }
 
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
-    Doc().Move(Doc().Hotspots()[0].id, 1, 1);
+    Doc().Move(Doc().IdAt(0), 1, 1);
     int asked = 0;
     window->askToSave = [&] {
         ++asked;
@@ -502,7 +522,7 @@ TEST_F(StudioWindowTest, ASaveIntoAFileGoneFromItsNameAsksAndWritesOnlyAFreshOne
         asked.push_back(question);
         return false;
     };
-    ASSERT_TRUE(Doc().Move(Doc().Hotspots()[0].id, 1, 1));
+    ASSERT_TRUE(Doc().Move(Doc().IdAt(0), 1, 1));
     Shortcut(QKeySequence::Save);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].contains("\"" + QString::fromStdString(data.string()) + "\" was deleted or replaced"))
@@ -529,6 +549,105 @@ TEST_F(StudioWindowTest, ASaveIntoAFileGoneFromItsNameAsksAndWritesOnlyAFreshOne
     EXPECT_EQ(std::filesystem::file_size(data), before);
     EXPECT_EQ(rectOfFirst(data), (CRect{11, 11, 51, 41}));
     EXPECT_EQ(rectOfFirst(renamed), (CRect{10, 10, 50, 40})) << "the renamed file is not written on";
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the canvas shows `colour` within a pixel of where the scene
+// point x, y is shown.
+bool ShowsNear(StudioWindowTest& t, double x, double y, QRgb colour) {
+    const QImage shown = t.Viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = t.At(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((shown.pixel(at + QPoint(dx, dy)) | 0xFF000000u) == (colour | 0xFF000000u)) return true;
+    return false;
+}
+
+TEST_F(StudioWindowTest, ACircleIsDrawnFromItsCentreMovedFromInsideResizedByItsHandleAndUndone) {
+    Key(Qt::Key_C);
+    ASSERT_EQ(window->Canvas().CurrentTool(), Tool::circle);
+    Drag({60, 100}, {80, 100});
+    ASSERT_EQ(Doc().Areas().size(), 3u);
+    ASSERT_EQ(Last().shape, AreaShape::circle);
+    EXPECT_EQ(CircleOf(Last()), (Circle{{60, 100}, 20}));
+    EXPECT_EQ(window->Canvas().Selected(), LastId());
+    EXPECT_EQ(window->List().topLevelItem(2)->text(2), "circle, radius 20");
+    Key(Qt::Key_S);
+    Drag({65, 105}, {75, 95});
+    EXPECT_EQ(CircleOf(Last()), (Circle{{70, 90}, 20})) << "dragged from inside";
+    // The handle on its right.
+    Drag({90, 90}, {100, 90});
+    EXPECT_EQ(CircleOf(Last()), (Circle{{70, 90}, 30}));
+    // Drawn as a circle: on its rim at 45 degrees, not at its box's corner.
+    const QRgb selected = qRgb(40, 120, 255);
+    EXPECT_TRUE(ShowsNear(*this, 70 + 30 / std::sqrt(2.0), 90 + 30 / std::sqrt(2.0), selected));
+    EXPECT_FALSE(ShowsNear(*this, 99, 119, selected));
+    EXPECT_EQ(Doc().UndoStack().count(), 3);
+    Shortcut(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(CircleOf(Last()), (Circle{{70, 90}, 20}));
+    Shortcut(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(CircleOf(Last()), (Circle{{60, 100}, 20}));
+    Shortcut(QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(Doc().Areas().size(), 2u);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+// A default area is listed last, chosen where no other area is and from
+// the list, and in test mode shows where the pointer is on no other area.
+TEST_F(StudioWindowTest, ADefaultAreaIsListedLastAndHitWhereNoOtherIs) {
+    window->Action("adddefault")->trigger();
+    EXPECT_FALSE(window->Action("adddefault")->isEnabled()) << "one at most";
+    ASSERT_EQ(window->List().topLevelItemCount(), 3);
+    EXPECT_EQ(window->List().topLevelItem(2)->text(2), "default");
+    const int fallback = LastId();
+    window->Canvas().Select(0);
+    Press(180, 140);
+    Release(180, 140);
+    EXPECT_EQ(window->Canvas().Selected(), fallback);
+    Press(30, 25);
+    Release(30, 25);
+    EXPECT_EQ(window->Canvas().Selected(), Doc().IdAt(0));
+    window->List().setCurrentItem(window->List().topLevelItem(2));
+    EXPECT_EQ(window->Canvas().Selected(), fallback);
+    EXPECT_TRUE(window->LinkEdit().isEnabled());
+    window->Action("test")->trigger();
+    MoveTo(180.5, 140.5);
+    const auto labels = window->statusBar()->findChildren<QLabel*>();
+    EXPECT_TRUE(
+        std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "Link: none"; }));
+    MoveTo(120.5, 50.5);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* l) { return l->text() == "Link: square.html"; }));
+}
+
+// Ctrl+S over a circle: the question comes first; Cancel writes nothing
+// and tells nothing more, the change stays unsaved.
+TEST_F(StudioWindowTest, ASaveThatWouldLoseACircleAsksAndCancelWritesNothing) {
+    const std::filesystem::path polys = folder.Path() / "POLYHOTS.DAT";
+    const auto bytes = [&] {
+        std::ifstream in(polys, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    ASSERT_NE(Doc().AddCircle({60, 100}, 20, "round.html"), 0);
+    std::vector<QString> asked;
+    window->askToLose = [&](const QString& question) {
+        asked.push_back(question);
+        return false;
+    };
+    Shortcut(QKeySequence::Save);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].contains("area 3: a circle")) << asked[0].toStdString();
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(window->windowTitle().contains("*"));
+    window->askToLose = [&](const QString&) { return true; };
+    Shortcut(QKeySequence::Save);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(bytes().size(), before.size() + 1060) << "the circle's rim in a record of its own";
 }
 
 }  // namespace

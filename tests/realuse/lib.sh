@@ -114,11 +114,13 @@ start_display() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# start_program NAME [SETUP]: the built NAME in a fresh copy of its demo
-# folder, with a home and configuration folder of its own, in a session of
-# its own. SETUP, when given, is run in the folder first (to change a file).
+# start_program NAME [SETUP [ARG...]]: the built NAME in a fresh copy of
+# its demo folder, with a home and configuration folder of its own, in a
+# session of its own. SETUP, when given, is run in the folder first (to
+# change a file); the ARGs are the program's command line.
 start_program() {
     local name=$1 setup=${2:-}
+    shift $(($# < 2 ? $# : 2))
     local exe=$RU_BUILD/programs/$name
     [ -x "$exe" ] || fail "no built program $exe"
     RU_DIR=$RU_TMP/$name.$((${#RU_PIDS[@]} + 1))
@@ -134,7 +136,7 @@ start_program() {
     # session in place: $! is the program itself.
     (cd "$RU_DIR" && exec env -u QT_QPA_PLATFORM -u SESSION_MANAGER -u WAYLAND_DISPLAY \
         HOME="$RU_TMP/home" XDG_CONFIG_HOME="$RU_TMP/config" XDG_RUNTIME_DIR="$RU_TMP/runtime" \
-        QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" setsid "$exe" >"$RU_DIR.stdout" 2>"$RU_STDERR") &
+        QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" setsid "$exe" "$@" >"$RU_DIR.stdout" 2>"$RU_STDERR") &
     RU_PID=$!
     RU_PIDS+=("$RU_PID")
     poll 5 session_of_own "$RU_PID" || fail "$name did not start in a session of its own"
@@ -261,7 +263,7 @@ studio_open_picture() {
     keys "$main" ctrl+o
     wait_window "$RU_PID" "$main"
     dialog=$WIN
-    expect_eq "$(title_of "$dialog")" "Open Picture" "title of the window Ctrl+O opened"
+    expect_eq "$(title_of "$dialog")" "Open Picture or Page" "title of the window Ctrl+O opened"
     type_text "$dialog" "$path"
     keys "$dialog" Return
     wait_window_gone "$dialog" || fail "the file dialog stayed open after Return"

@@ -1,7 +1,7 @@
 #pragma once
 // Points and whether they hit, for one rectangle and one polygon: the
-// editors' tests and the studio's run the same rows, so that the studio's
-// hit test stays the editors' own.
+// editors' tests and the studio's run the same rows, where the editors'
+// hit test and the studio's (a browser's) agree.
 #include <vector>
 
 #include "platform/gdi/geometry.h"

@@ -1,0 +1,147 @@
+#include "area_layer.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <numeric>
+
+#include "canvas_view.h"
+
+namespace {
+const QColor kOutline(255, 40, 40);
+const QColor kSelectedOutline(40, 120, 255);
+// Faint: a default area covers the picture, and the picture is what is looked at.
+const QColor kDefaultOutline(255, 40, 40, 110);
+const QColor kTestHighlight(255, 220, 0, 110);
+const QColor kSnapMark(255, 0, 255);
+
+QPolygonF ShapePolygon(const std::vector<CPoint>& points) {
+    QPolygonF polygon;
+    for (CPoint p : points) polygon << QPointF(p.x, p.y);
+    return polygon;
+}
+
+QRectF CircleRect(const Circle& c) {
+    const double r = c.radius;
+    return QRectF(c.centre.x - r, c.centre.y - r, 2 * r, 2 * r);
+}
+}  // namespace
+
+QRectF ShapeRect(const CRect& r) {
+    const CRect n = r.NormalizeRect();
+    return QRectF(QPointF(n.left, n.top), QPointF(n.right, n.bottom));
+}
+
+std::array<RectHandle, 8> RectHandles(const CRect& r) {
+    const int mx = std::midpoint(r.left, r.right), my = std::midpoint(r.top, r.bottom);
+    return {{{{r.left, r.top}, {true, true, false, false}},
+             {{mx, r.top}, {false, true, false, false}},
+             {{r.right, r.top}, {false, true, true, false}},
+             {{r.right, my}, {false, false, true, false}},
+             {{r.right, r.bottom}, {false, false, true, true}},
+             {{mx, r.bottom}, {false, false, false, true}},
+             {{r.left, r.bottom}, {true, false, false, true}},
+             {{r.left, my}, {true, false, false, false}}}};
+}
+
+CPoint RadiusHandle(const Circle& c) {
+    const std::int64_t x = std::int64_t{c.centre.x} + c.radius;
+    return {static_cast<int>(std::min<std::int64_t>(x, INT_MAX)), c.centre.y};
+}
+
+void AreaLayer::SetBounds(const QRectF& bounds) {
+    prepareGeometryChange();
+    m_bounds = bounds;
+}
+
+QRectF AreaLayer::ShownBounds(const Area& area) const {
+    return area.shape == AreaShape::defaultArea ? m_picture : ShapeRect(area.Bounds());
+}
+
+void AreaLayer::PaintArea(QPainter* painter, const Area& area, int id, bool selected) const {
+    const bool isDefault = area.shape == AreaShape::defaultArea;
+    QPen pen(selected ? kSelectedOutline : isDefault ? kDefaultOutline : kOutline);
+    pen.setCosmetic(true);
+    pen.setWidth(selected ? 2 : 1);
+    if (isDefault && !selected) pen.setStyle(Qt::DashLine);
+    painter->setPen(pen);
+    painter->setBrush(id == highlighted ? QBrush(kTestHighlight) : Qt::NoBrush);
+    switch (area.shape) {
+        case AreaShape::rect:
+            painter->drawRect(ShapeRect(RectOf(area)));
+            break;
+        case AreaShape::circle:
+            painter->drawEllipse(CircleRect(CircleOf(area)));
+            break;
+        case AreaShape::poly:
+            painter->drawPolygon(ShapePolygon(PointsOf(area)), Qt::OddEvenFill);
+            break;
+        case AreaShape::defaultArea:
+            painter->drawRect(m_picture);
+            break;
+    }
+}
+
+void AreaLayer::PaintHandles(QPainter* painter, const Area& area) const {
+    std::vector<CPoint> handles;
+    if (area.shape == AreaShape::poly) {
+        handles = PointsOf(area);
+    } else if (area.shape == AreaShape::circle) {
+        handles = {RadiusHandle(CircleOf(area))};
+    } else if (area.shape == AreaShape::rect) {
+        for (const RectHandle& h : RectHandles(RectOf(area).NormalizeRect())) handles.push_back(h.at);
+    }
+    // Handles keep their screen size whatever the zoom.
+    const double half = 3 / m_view.Zoom();
+    QPen pen(kSelectedOutline);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::white);
+    for (CPoint p : handles) painter->drawRect(QRectF(p.x - half, p.y - half, 2 * half, 2 * half));
+}
+
+void AreaLayer::PaintDrafts(QPainter* painter) const {
+    QPen pen(kSelectedOutline, 1, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    if (rubber) painter->drawRect(ShapeRect(*rubber));
+    if (circle && circle->radius > 0) painter->drawEllipse(CircleRect(*circle));
+    if (!m_view.Draft().empty()) painter->drawPolyline(ShapePolygon(m_view.Draft()));
+}
+
+void AreaLayer::PaintSnapMark(QPainter* painter) const {
+    if (!snapMark) return;
+    // A diamond of a few screen pixels, whatever the zoom.
+    const double r = 5 / m_view.Zoom();
+    const QPointF at(snapMark->x, snapMark->y);
+    QPen pen(kSnapMark, 2);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPolygon(
+        QPolygonF({at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}));
+}
+
+void AreaLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
+    const QRectF exposed = option ? option->exposedRect : m_bounds;
+    const std::vector<Area>& areas = m_doc.Areas();
+    // A copy: a moved area lives only as long as its turn of the loop.
+    std::optional<Area> selected;
+    for (std::size_t i = areas.size(); i-- > 0;) {
+        const int id = m_doc.IdAt(i);
+        const bool chosen = m_view.Selection().Contains(id);
+        const std::optional<Area> moved =
+            chosen && movingBy ? Moved(areas[i], movingBy->x, movingBy->y) : std::nullopt;
+        const Area& shown = preview && preview->id == id ? preview->area : moved ? *moved : areas[i];
+        if (id == m_view.Selected()) selected = shown;
+        if (!exposed.intersects(ShownBounds(shown).adjusted(-1, -1, 1, 1))) continue;
+        PaintArea(painter, shown, id, chosen);
+    }
+    // Over every outline, so that no area drawn above hides them.
+    if (selected && m_view.CurrentTool() == Tool::select) PaintHandles(painter, *selected);
+    PaintDrafts(painter);
+    PaintSnapMark(painter);
+}

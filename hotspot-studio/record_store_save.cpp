@@ -1,0 +1,197 @@
+// The record store's save, as the editors save: what a save would lose,
+// asked first; then each file, removed records first, changed ones in
+// place, new ones into the first free record or at the end.
+#include <algorithm>
+
+#include "area_shapes.h"
+#include "html_map_import.h"
+#include "imagemap/record_area.h"
+#include "record_store.h"
+#include "suite/hotspots/file_notices.h"
+#include "suite/hotspots/record_text.h"
+
+namespace {
+// A save the user turned down, with the sentence that says why.
+struct SaveRefused {
+    std::string why;
+};
+
+// What a record is to hold of the area: a circle as a polygon on its rim.
+Area ForRecord(const Area& area) {
+    if (area.shape != AreaShape::circle) return area;
+    Area rim = area;
+    const Circle c = CircleOf(area);
+    rim.shape = AreaShape::poly;
+    SetPointsOf(rim, CirclePolygon(c.centre.x, c.centre.y, c.radius));
+    return rim;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+}  // namespace
+
+StoredRecord RecordStore::BytesFor(const Area& area) const {
+    const HotspotKind kind = RecordKindFor(area);
+    // Unchanged since it was read: the record goes back as it came, bytes a
+    // reading does not show (text that is not UTF-8, a field without its
+    // zero) included.
+    if (const auto* from = std::get_if<RecordOrigin>(&area.origin);
+        from && from->kind == kind && from->bytes.size() == RecordSizeOf(kind)) {
+        const std::optional<Area> asRead = AreaFromRecord(kind, from->bytes.data(), from->record);
+        if (asRead && SameContent(*asRead, area)) return from->bytes;
+    }
+    return RecordBytesFor(ForRecord(area), m_title);
+}
+
+RecordStore::Written RecordStore::WrittenFor(const Slot& slot, const Area& area, std::size_t index,
+                                             int id) const {
+    Written w{index, id, std::nullopt, BytesFor(area)};
+    const std::optional<Place> place = PlaceOfArea(area, id);
+    if (place && place->kind == slot.kind && slot.onDisk.count(place->record)) w.record = place->record;
+    return w;
+}
+
+// The slot's areas: those of its kind that a record can hold at all.
+std::vector<RecordStore::Written> RecordStore::WrittenOf(const Slot& slot, const std::vector<Area>& areas,
+                                                         const std::vector<int>& ids) const {
+    std::vector<Written> mine;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (areas[i].shape != AreaShape::defaultArea && RecordKindFor(areas[i]) == slot.kind)
+            mine.push_back(WrittenFor(slot, areas[i], i, ids[i]));
+    return mine;
+}
+
+bool RecordStore::Changed(const Slot& slot, const Written& w) const {
+    return !w.record || slot.onDisk.at(*w.record) != w.bytes;
+}
+
+bool RecordStore::LossTaken(const Area& area, int id) const {
+    const auto it = m_lossesTaken.find(id);
+    return it != m_lossesTaken.end() && SameContent(it->second, area);
+}
+
+std::vector<AreaLoss> RecordStore::WhatASaveLoses(const std::vector<Area>& areas,
+                                                  const std::vector<int>& ids) const {
+    std::vector<AreaLoss> losses;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const Area& area = areas[i];
+        const Slot& slot = SlotOf(RecordKindFor(area));
+        // A file the save passes by loses nothing.
+        if (slot.readOnly || slot.loading) continue;
+        std::vector<std::string> lost = WhatARecordLoses(area);
+        // Asked once: an area saved so before goes unasked while it stays so.
+        if (!lost.empty() && !LossTaken(area, ids[i])) losses.push_back({i, std::move(lost)});
+    }
+    return losses;
+}
+
+std::string RecordStore::LossQuestion(const std::vector<AreaLoss>& losses) const {
+    std::string question = std::string("The hotspot files cannot hold all of ") +
+                           (losses.size() == 1 ? "this area" : "these areas") + ":\n";
+    for (const AreaLoss& loss : losses)
+        question += "area " + std::to_string(loss.index + 1) + ": " + Joined(loss.lost) + "\n";
+    return question +
+           "Saved, a circle becomes a polygon on its rim, a default area stays out of the files, a link "
+           "is cut to " +
+           std::to_string(kRecordTextMax) + " bytes and a polygon to its first " +
+           std::to_string(kPolygonMaxPoints) + " points; other attributes are left out. Save all the same?";
+}
+
+bool RecordStore::Save(const std::vector<Area>& areas, const std::vector<int>& ids, std::string* error) {
+    try {
+        // A kind still being read cannot have changed.
+        for (Slot& slot : m_slots)
+            if (!slot.readOnly && !slot.loading) SaveSlot(slot, areas, ids);
+    } catch (const CFileException& e) {
+        if (error) *error = e.GetErrorMessage();
+        return false;
+    } catch (const SaveRefused& refused) {
+        if (error) *error = refused.why;
+        return false;
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (IsChangeable(RecordKindFor(areas[i])) && !WhatARecordLoses(areas[i]).empty())
+            m_lossesTaken[ids[i]] = areas[i];
+    return true;
+}
+
+// Nothing is written into a file nobody finds under its name any more; the
+// user may have it written afresh there, with all it held.
+void RecordStore::RenewOrRefuse(HotspotRecordFile& file) {
+    const std::string question = VanishedFileQuestion(file.Name(), file.RecordCount(), "saved");
+    if (!askToRenew || !askToRenew(question))
+        throw SaveRefused{"The file \"" + file.Name() +
+                          "\" was deleted or replaced since it was opened; nothing was written into it."};
+    file.RenewAtItsPath();
+}
+
+void RecordStore::OpenFileToWrite(Slot& slot) {
+    if (slot.file && !slot.file->StillAtItsPath()) RenewOrRefuse(*slot.file);
+    if (slot.file) return;
+    auto file = std::make_unique<HotspotRecordFile>(RecordSizeOf(slot.kind));
+    CFileException e;
+    if (!file->Open((m_folder / RecordFileName(slot.kind)).string(), &e)) throw e;
+    slot.file = std::move(file);
+}
+
+void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine) {
+    std::vector<Written*> placed;
+    for (Written& w : mine)
+        if (w.record) placed.push_back(&w);
+    std::vector<Written*> then = placed;
+    if (slot.order) {
+        const auto rank = [&](const Written* w) {
+            return std::find(slot.order->begin(), slot.order->end(), w->id) - slot.order->begin();
+        };
+        // Those the last save did not see keep their places among the rest.
+        std::erase_if(then, [&](const Written* w) { return rank(w) == std::ssize(*slot.order); });
+        std::stable_sort(then.begin(), then.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    } else {
+        std::sort(then.begin(), then.end(), [](auto* a, auto* b) { return *a->record < *b->record; });
+    }
+    std::vector<Written*> now = placed;
+    std::erase_if(now,
+                  [&](const Written* w) { return std::find(then.begin(), then.end(), w) == then.end(); });
+    if (now == then) return;
+    std::vector<std::uint32_t> numbers;
+    for (const Written* w : placed) numbers.push_back(*w->record);
+    std::sort(numbers.begin(), numbers.end());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i]->record = numbers[i];
+        m_placed[placed[i]->id] = {slot.kind, numbers[i]};
+    }
+}
+
+void RecordStore::SaveSlot(Slot& slot, const std::vector<Area>& areas, const std::vector<int>& ids) {
+    std::vector<Written> mine = WrittenOf(slot, areas, ids);
+    FollowOrder(slot, mine);
+    slot.order.emplace();
+    for (const Written& w : mine) slot.order->push_back(w.id);
+    auto held = [&](std::uint32_t n) {
+        return std::any_of(mine.begin(), mine.end(), [n](const Written& w) { return w.record == n; });
+    };
+    bool work = std::any_of(mine.begin(), mine.end(), [&](const Written& w) { return Changed(slot, w); });
+    for (const auto& [n, bytes] : slot.onDisk) work = work || (!held(n) && IsLiveRecord(bytes.data()));
+    if (!work) return;
+    OpenFileToWrite(slot);
+    HotspotRecordFile& file = *slot.file;
+    // Removed first: an area taken back by undo after a save leaves its record.
+    for (auto& [n, bytes] : slot.onDisk) {
+        if (held(n) || !IsLiveRecord(bytes.data())) continue;
+        file.MarkDeleted(n);
+        file.Flush();
+        std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, bytes.begin());
+    }
+    for (const Written& w : mine) {
+        if (!Changed(slot, w)) continue;
+        const std::uint32_t n = w.record ? *w.record : file.NewRecordNumber();
+        file.WriteRecord(n, w.bytes.data());
+        file.Flush();
+        m_placed[w.id] = {slot.kind, n};
+        slot.onDisk[n] = w.bytes;
+    }
+    if (auto kept = file.TakeKeptTornPiece()) m_saveNotes.push_back(TornPieceNotice(*kept));
+}
