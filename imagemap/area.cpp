@@ -167,11 +167,13 @@ std::optional<AreaShape> ShapeNamed(std::string_view value) {
     return std::nullopt;
 }
 
+// As Chromium does: the first `default` waits until no other is hit; a
+// later one covers the picture where it stands, hiding the areas after it.
 std::optional<std::size_t> AreaAt(const std::vector<Area>& areas, CPoint p) {
     std::optional<std::size_t> fallback;
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        if (areas[i].shape == AreaShape::defaultArea) {
-            if (!fallback) fallback = i;
+        if (areas[i].shape == AreaShape::defaultArea && !fallback) {
+            fallback = i;
         } else if (areas[i].Hits(p)) {
             return i;
         }

@@ -113,5 +113,6 @@ const char* ShapeName(AreaShape shape);
 // a rectangle too: the attribute's invalid value default).
 std::optional<AreaShape> ShapeNamed(std::string_view value);
 // The first area in the list that the pixel hits: the browser's order,
-// `default` areas only where no other is hit. Their index, or none.
+// the first `default` area only where no other is hit (a second one is hit
+// everywhere, in its place). Their index, or none.
 std::optional<std::size_t> AreaAt(const std::vector<Area>& areas, CPoint p);

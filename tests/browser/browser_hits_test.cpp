@@ -34,9 +34,8 @@ Area Make(AreaShape shape, std::vector<std::int32_t> coords, const std::string& 
 // over a circle, a triangle over a rectangle without a link over a circle,
 // a script link's pentagon under the circle, a `default` with a rectangle
 // after it. No polygon edge runs through a pixel's centre, where browsers
-// may part on which side it lies. One `default` alone: Chromium takes a
-// second as a rectangle over the picture, in its place, where AreaAt
-// passes it over.
+// may part on which side it lies. One `default` alone here; a second has
+// a test of its own.
 const std::vector<Area>& Areas() {
     static const std::vector<Area> areas = {
         Make(AreaShape::rect, {28, 20, 4, 4}, "zero.html", "zero"),
@@ -97,6 +96,30 @@ TEST_F(BrowserHitsTest, AClassicMapIsHitAsAreaAtHitsIt) {
     const ProbeResult got = ProbeInBrowser(folder.Path() / "classic.html", target);
     ExpectHitsAsAreaAt(got);
     EXPECT_EQ(got.shownWidth, kWidth);
+}
+
+// A second `default` is no fallback: Chromium hits it in its place, over
+// the whole picture, hiding the circle after it; AreaAt does the same.
+TEST_F(BrowserHitsTest, ASecondDefaultIsHitInItsPlace) {
+    const std::vector<Area> areas = {Make(AreaShape::defaultArea, {}, "sea.html", "sea"),
+                                     Make(AreaShape::rect, {4, 4, 30, 30}, "a.html", "a"),
+                                     Make(AreaShape::defaultArea, {}, "land.html", "land"),
+                                     Make(AreaShape::circle, {48, 24, 10}, "hidden.html", "hidden")};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::unique_ptr<HotspotWriter> writer = MakeHtmlWriter(buffer);
+    writer->BeginPicture("pic.bmp", {kWidth, kHeight});
+    for (const Area& area : areas) writer->Area(area);
+    writer->EndPicture();
+    writer->Finish();
+    folder.WriteText("twice.html", Page("<img src=\"pic.bmp\" usemap=\"#pic.bmp\" width=\"64\" height=\"48\" "
+                                        "alt=\"\">\n" + buffer.data().toStdString()));
+    ProbeTarget target;
+    target.map = "pic.bmp";
+    const ProbeResult got = ProbeInBrowser(folder.Path() / "twice.html", target);
+    ASSERT_EQ(got.error, "");
+    const HitMap ours = OurHits(areas, kWidth, kHeight, 1);
+    EXPECT_EQ(HitDifferences(got.hits, ours), "") << "browser:\n" << DrawHits(got.hits) << "AreaAt:\n" << DrawHits(ours);
 }
 
 // At the picture's size and squeezed by its container to half of it: the

@@ -111,14 +111,19 @@ TEST(AreaTest, ShapesAreNamedAsABrowserReadsTheAttribute) {
 }
 
 TEST(AreaTest, TheFirstAreaHitWinsAndADefaultOnlyWhereNoneIs) {
-    const std::vector<Area> areas = {Shape(AreaShape::defaultArea, {}),
-                                     Shape(AreaShape::rect, {0, 0, 10, 10}),
-                                     Shape(AreaShape::circle, {5, 5, 20}), Shape(AreaShape::defaultArea, {})};
+    const std::vector<Area> areas = {Shape(AreaShape::defaultArea, {}), Shape(AreaShape::rect, {0, 0, 10, 10}),
+                                     Shape(AreaShape::circle, {5, 5, 20})};
     const struct {
         CPoint p;
         std::optional<std::size_t> area;
     } rows[] = {{{1, 1}, 1}, {{15, 5}, 2}, {{100, 100}, 0}};
     for (const auto& row : rows) EXPECT_EQ(AreaAt(areas, row.p), row.area) << row.p.x << "," << row.p.y;
+    // A second default covers the picture in its place, as Chromium hits it.
+    std::vector<Area> twice = areas;
+    twice.insert(twice.begin() + 2, Shape(AreaShape::defaultArea, {}));
+    EXPECT_EQ(AreaAt(twice, {1, 1}), 1u);
+    EXPECT_EQ(AreaAt(twice, {15, 5}), 2u) << "the circle after the second default is hidden";
+    EXPECT_EQ(AreaAt(twice, {100, 100}), 2u);
     EXPECT_EQ(AreaAt({Shape(AreaShape::rect, {0, 0, 1, 1})}, {5, 5}), std::nullopt);
 }
 
