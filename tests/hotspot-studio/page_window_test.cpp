@@ -166,10 +166,44 @@ TEST_F(PageWindowTest, ChoosingNoMapOrKeepingTheChangesOpensNothing) {
     EXPECT_EQ(window->windowTitle(), "pic.bmp[*] - hotspot-studio");
 }
 
+// A page's picture: `base` a <base> tag or none, ABS in `src` the absolute
+// path of a picture that exists and would show were it read, `size` the
+// <img>'s width and height; the canvas, and whether it shows the picture.
+struct PictureRow {
+    const char* name;
+    const char* base;
+    const char* src;
+    const char* size;
+    QSize canvas;
+    bool shown;
+    const char* note;
+};
+const char kSmall[] = " width=40 height=30";
+const PictureRow kPictureRows[] = {
+    {"a folder up", "", "../images/up.bmp", "", {64, 48}, true, ""},
+    {"through a relative base", "<base href=pics/>", "p.bmp", "", {64, 48}, true, ""},
+    {"at the page's size",
+     "",
+     "pics/p.bmp",
+     " width=32 height=24",
+     {32, 24},
+     true,
+     "(64 x 48 pixels) at 32 x 24"},
+    {"an absolute path", "", "ABS", kSmall, {40, 30}, false, "is an absolute path"},
+    {"a file: URL", "", "file://ABS", kSmall, {40, 30}, false, "file: URL"},
+    {"a web address", "", "http://127.0.0.1:9/up.bmp", kSmall, {40, 30}, false, "on another computer"},
+    {"another host", "", "//localhostABS", "", {101, 81}, false, "on another computer"},
+    {"a remote base", "<base href=https://example.com/>", "pics/p.bmp", "", {101, 81}, false, "<base href>"},
+    {"missing, with a size", "", "gone.bmp", kSmall, {40, 30}, false, "cannot be shown"},
+    {"missing, no size", "", "gone.bmp", "", {101, 81}, false, "cannot be shown"},
+    {"a FIFO", "", "fifo.bmp", "", {101, 81}, false, "is not a regular file"},
+    {"a folder", "", "dir.bmp", "", {101, 81}, false, "is a folder"},
+    {"not a picture", "", "text.bmp", "", {101, 81}, false, "cannot be shown"},
+};
+
 // Where the page's picture is not a file beside it that can be shown, the
 // areas lie on a blank canvas of the page's size, or as far as they reach,
-// with a note; the picture named by an absolute path here exists, and
-// would show were it read.
+// with a note, and stay editable.
 TEST_F(PageWindowTest, APictureThatIsNotBesideThePageOrCannotBeShownGivesABlankCanvas) {
     std::filesystem::create_directories(folder.Path() / "site" / "pics");
     std::filesystem::create_directories(folder.Path() / "images");
@@ -179,72 +213,15 @@ TEST_F(PageWindowTest, APictureThatIsNotBesideThePageOrCannotBeShownGivesABlankC
     std::filesystem::create_directory(folder.Path() / "site" / "dir.bmp");
     MakeHostile(folder.Path() / "site" / "fifo.bmp", Hostile::fifo);
     const FifoHangGuard guard(folder.Path() / "site" / "fifo.bmp");
-    const std::string absolute = (folder.Path() / "images" / "up.bmp").string();
-    const struct {
-        const char* name;
-        std::string base;  // a <base> tag, or none
-        std::string src;
-        std::string size;  // width and height attributes
-        QSize canvas;
-        bool shown;
-        const char* note;
-    } rows[] = {
-        {"a folder up", "", "../images/up.bmp", "", {64, 48}, true, ""},
-        {"through a relative base", "<base href=\"pics/\">", "p.bmp", "", {64, 48}, true, ""},
-        {"at the page's size",
-         "",
-         "pics/p.bmp",
-         " width=\"32\" height=\"24\"",
-         {32, 24},
-         true,
-         "The page shows the picture (64 x 48 pixels) at 32 x 24"},
-        {"an absolute path",
-         "",
-         absolute,
-         " width=\"40\" height=\"30\"",
-         {40, 30},
-         false,
-         "is an absolute path"},
-        {"a file: URL",
-         "",
-         "file://" + absolute,
-         " width=\"40\" height=\"30\"",
-         {40, 30},
-         false,
-         "file: URL"},
-        {"a web address",
-         "",
-         "http://127.0.0.1:9/up.bmp",
-         " width=\"40\" height=\"30\"",
-         {40, 30},
-         false,
-         "on another computer"},
-        {"another host", "", "//localhost" + absolute, "", {101, 81}, false, "on another computer"},
-        {"a remote base",
-         "<base href=\"https://example.com/\">",
-         "pics/p.bmp",
-         "",
-         {101, 81},
-         false,
-         "<base href>"},
-        {"missing, with a size",
-         "",
-         "gone.bmp",
-         " width=\"40\" height=\"30\"",
-         {40, 30},
-         false,
-         "cannot be shown"},
-        {"missing, no size", "", "gone.bmp", "", {101, 81}, false, "cannot be shown"},
-        {"a FIFO", "", "fifo.bmp", "", {101, 81}, false, "is not a regular file"},
-        {"a folder", "", "dir.bmp", "", {101, 81}, false, "is a folder"},
-        {"not a picture", "", "text.bmp", "", {101, 81}, false, "cannot be shown"},
-    };
-    for (const auto& row : rows) {
+    for (const PictureRow& row : kPictureRows) {
         SCOPED_TRACE(row.name);
-        folder.WriteText("site/page.html", "<html><head>" + row.base + "</head><body><img src=\"" + row.src +
-                                               "\"" + row.size +
-                                               " usemap=\"#m\">\n<map name=\"m\"><area shape=\"circle\" "
-                                               "coords=\"80,60,20\" href=\"c.html\"></map></body></html>\n");
+        std::string src = row.src;
+        if (const std::size_t at = src.find("ABS"); at != std::string::npos)
+            src.replace(at, 3, (folder.Path() / "images" / "up.bmp").string());
+        folder.WriteText("site/page.html", std::string("<html><head>") + row.base +
+                                               "</head><body><img src=\"" + src + "\"" + row.size +
+                                               " usemap=\"#m\">\n<map name=\"m\">" +
+                                               "<area shape=circle coords=\"80,60,20\" href=c.html></map>\n");
         told.clear();
         ASSERT_TRUE(window->OpenPicture(PathOf("site/page.html")));
         const QImage& canvas = window->Canvas().Picture();
@@ -302,6 +279,7 @@ TEST_F(PageWindowTest, WhatIsNoPageIsToldAndNothingIsOpenedOrWritten) {
     MakeHostile(folder.Path() / "fifo.html", Hostile::fifo);
     const FifoHangGuard guard(folder.Path() / "fifo.html");
     std::filesystem::create_directory(folder.Path() / "folder.html");
+    MakeHostile(folder.Path() / "zero.html", Hostile::devZero);
     folder.WriteText("binary.html", std::string("<html>\0\x01\x02", 9) + "</html>");
     {
         std::ofstream huge(folder.Path() / "huge.html", std::ios::binary);
@@ -314,6 +292,7 @@ TEST_F(PageWindowTest, WhatIsNoPageIsToldAndNothingIsOpenedOrWritten) {
     } rows[] = {
         {"fifo.html", "is not a regular file"},
         {"folder.html", "is a folder"},
+        {"zero.html", "is not a regular file"},
         {"binary.html", "not a web page: it holds NUL bytes"},
         {"huge.html", "larger than 64 MB"},
         {"missing.html", "missing.html"},
