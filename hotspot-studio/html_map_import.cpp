@@ -44,37 +44,37 @@ std::string RectangleCoords(const std::vector<std::int32_t>& n, Area& area) {
 }
 
 std::string PolygonCoords(const std::vector<std::int32_t>& n, Area& area) {
-    const std::size_t points = n.size() / 2;
-    if (points > kPolygonMaxPoints)
-        return std::to_string(points) + " points are more than a record holds (" +
-               std::to_string(kPolygonMaxPoints) + ")";
     for (std::size_t i = 0; i + 1 < n.size(); i += 2)
         area.coords.insert(area.coords.end(), {Clamp(n[i]), Clamp(n[i + 1])});
     return {};
 }
 
+std::string CircleCoords(const std::vector<std::int32_t>& n, Area& area) {
+    const std::int32_t r = Clamp(n[2]);
+    if (r <= 0) return "the circle has no inside";
+    area.coords = {Clamp(n[0]), Clamp(n[1]), r};
+    return {};
+}
+
+// The area as the page has it: its shape, every attribute in its order.
+// What a record cannot hold of it is the save's question, not the import's.
 void AddArea(const Area& read, std::size_t number, ImportedMap& map) {
-    if (read.shape == AreaShape::defaultArea) {
-        map.notes.push_back(Described(read, number) +
-                            ": a default area covers the whole picture and has no shape "
-                            "of its own; left out.");
-        return;
-    }
-    const std::string link = read.Find("href") ? read.Href() : read.Value("alt").value_or("");
     const std::vector<std::int32_t>& n = read.coords;
-    Area area = NewArea(read.shape == AreaShape::rect ? AreaShape::rect : AreaShape::poly, link);
+    Area area;
+    area.shape = read.shape;
+    area.attributes = read.attributes;
     std::string refused;
-    if (read.shape == AreaShape::rect && n.size() >= 4) {
+    if (read.shape == AreaShape::defaultArea) {
+    } else if (read.shape == AreaShape::rect && n.size() >= 4) {
         refused = RectangleCoords(n, area);
     } else if (read.shape == AreaShape::poly && n.size() >= 6) {
         refused = PolygonCoords(n, area);
-    } else if (read.shape == AreaShape::circle && n.size() >= 3 && n[2] > 0) {
-        for (CPoint p : CirclePolygon(Clamp(n[0]), Clamp(n[1]), Clamp(n[2])))
-            area.coords.insert(area.coords.end(), {p.x, p.y});
+    } else if (read.shape == AreaShape::circle && n.size() >= 3) {
+        refused = CircleCoords(n, area);
     } else {
         const std::string shape = AsWritten(read, "shape");
         refused = "shape \"" + (shape.empty() ? std::string(ShapeName(read.shape)) : shape) +
-                  "\" with coordinates \"" + AsWritten(read, "coords") + "\" is not one the editors have";
+                  "\" with coordinates \"" + AsWritten(read, "coords") + "\" gives no shape to draw";
     }
     if (!refused.empty()) {
         map.notes.push_back(Described(read, number) + ": " + refused + "; left out.");

@@ -1,10 +1,11 @@
 #pragma once
-// The areas of an HTML image map as the editors' records would hold them:
-// `rect` and `poly` as they are, a `circle` as a polygon of at most 100
-// points, `default` left out with a note; the link is the `href`, or the
-// `alt` where there is none, shown as the `alt` too. The markup is read as
-// browsers read it: names in any case, values quoted or not, character
-// references decoded.
+// The areas of an HTML image map as the page has them: every shape
+// (`default` too) and every attribute in its order, `nohref` kept, a link
+// never taken from the `alt`; an area with no shape to draw is left out
+// with a note. Where the picture's record files cannot hold an area, the
+// save says so. The markup is read as browsers read it (the page store's
+// parser): names in any case, values quoted or not, character references
+// decoded.
 #include <string>
 #include <vector>
 

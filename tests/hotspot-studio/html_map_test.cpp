@@ -35,13 +35,6 @@ std::string Exported(const StudioDocument& doc, ExportFormat format) {
     return buffer.data().toStdString();
 }
 
-// An area as a record holds it, which is what the import makes.
-Area Spot(AreaShape shape, std::vector<std::int32_t> coords, const std::string& link) {
-    Area area = NewArea(shape, link);
-    area.coords = std::move(coords);
-    return area;
-}
-
 struct HtmlMapTest : testing::Test {
     TempFolder folder;
     StudioDocument doc;
@@ -55,41 +48,51 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
 <map name="pic.bmp">
     <area shape="rect" coords="10,10,50,40" href="one.html" alt="one.html"/>
     <AREA SHAPE=poly COORDS="60,5, 84,77, 22,33" HREF='a&amp;b.html?x=&lt;1&gt;' alt="">
-    <area shape="circle" coords="100,100,20" href="round.html">
-    <area shape="default" href="elsewhere.html">
+    <area shape="circle" coords="100,100,20" href="round.html" title="Round" target="_blank">
     <area shape="rect" coords="0,0,5,5" nohref="nohref" alt="javascript:alert(1)"/>
+    <area shape="default" href="elsewhere.html">
 </map></body></html>)html";
     const ImportedMap map = ImportHtmlMap(page, "pic.bmp");
-    ASSERT_EQ(map.areas.size(), 4u);
-    ASSERT_EQ(map.notes.size(), 1u);
-    EXPECT_NE(map.notes[0].find("default"), std::string::npos) << map.notes[0];
-    EXPECT_EQ(map.areas[2].shape, AreaShape::poly) << "as a record holds it";
-    const Points circle = PointsOf(map.areas[2]);
-    ASSERT_GE(circle.size(), 8u);
-    ASSERT_LE(circle.size(), 100u);
-    for (CPoint p : circle) EXPECT_NEAR(std::hypot(p.x - 100, p.y - 100), 20.0, 0.75) << p.x << "," << p.y;
+    ASSERT_EQ(map.areas.size(), 5u);
+    EXPECT_TRUE(map.notes.empty()) << map.notes[0];
+    EXPECT_EQ(map.areas[2].shape, AreaShape::circle);
+    EXPECT_EQ(map.areas[2].coords, (std::vector<std::int32_t>{100, 100, 20}));
+    EXPECT_EQ(map.areas[2].Value("title"), "Round");
+    EXPECT_EQ(map.areas[2].Value("target"), "_blank");
+    EXPECT_EQ(map.areas[4].shape, AreaShape::defaultArea);
+    EXPECT_EQ(map.areas[4].Href(), "elsewhere.html");
 
     std::vector<std::string> notes;
-    ASSERT_EQ(doc.ImportAreas(map.areas, &notes), 4);
+    ASSERT_EQ(doc.ImportAreas(map.areas, &notes), 5);
     EXPECT_TRUE(notes.empty());
-    std::vector<std::int32_t> circleCoords;
-    for (CPoint p : circle) circleCoords.insert(circleCoords.end(), {p.x, p.y});
     const std::string expected = Written([&](HotspotWriter& w) {
-        w.Area(Spot(AreaShape::rect, {10, 10, 50, 40}, "one.html"));
-        w.Area(Spot(AreaShape::poly, {60, 5, 84, 77, 22, 33}, "a&b.html?x=<1>"));
-        w.Area(Spot(AreaShape::poly, circleCoords, "round.html"));
-        // Written as text alone by the writer, a script link never a link.
-        w.Area(Spot(AreaShape::rect, {0, 0, 5, 5}, "javascript:alert(1)"));
+        for (const Area& a : map.areas) w.Area(a);
     });
     const std::string once = Exported(doc, ExportFormat::html);
     EXPECT_EQ(once, expected);
+    EXPECT_NE(once.find("shape=\"circle\" coords=\"100,100,20\""), std::string::npos) << once;
 
     // What the studio wrote, imported into a fresh picture, writes the same.
     StudioDocument again;
     TempFolder other;
     again.Open(other.Path() / "pic.bmp");
-    ASSERT_EQ(again.ImportAreas(ImportHtmlMap(once).areas, nullptr), 4);
+    ASSERT_EQ(again.ImportAreas(ImportHtmlMap(once).areas, nullptr), 5);
     EXPECT_EQ(Exported(again, ExportFormat::html), once);
+}
+
+// Mend: an area without a link took its alt for one (a live link where the
+// page had none), and nohref came back as href="".
+TEST(HtmlMapImport, AnAreaWithoutALinkStaysWithoutOne) {
+    const ImportedMap map =
+        ImportHtmlMap(R"(<map><area shape="rect" coords="1,1,9,9" nohref alt="Home"><area coords="2,2,8,8" alt="Away"></map>)");
+    ASSERT_EQ(map.areas.size(), 2u);
+    for (const Area& a : map.areas) {
+        EXPECT_TRUE(a.IsNoHref());
+        EXPECT_FALSE(a.Find("href"));
+    }
+    EXPECT_TRUE(map.areas[0].Find("nohref"));
+    EXPECT_EQ(map.areas[0].Value("alt"), "Home");
+    EXPECT_EQ(map.areas[1].Value("alt"), "Away");
 }
 
 TEST_F(HtmlMapTest, AnImportIsOneStepOfTheHistory) {
@@ -103,15 +106,18 @@ TEST_F(HtmlMapTest, AnImportIsOneStepOfTheHistory) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(HtmlMapImport, AreasTheRecordsCannotHoldAreLeftOutWithANote) {
+// Only an area with no shape to draw is left out; one a record cannot hold
+// (here 101 points) comes whole, and its save says what a record loses.
+TEST(HtmlMapImport, AreasWithoutAShapeAreLeftOutWithANote) {
     std::string big = R"(<map><area shape="poly" coords=")";
     for (int i = 0; i < 101; ++i) big += std::to_string(i) + "," + std::to_string(i % 7) + ",";
     big +=
-        R"("><area shape="rect" coords="5,5,5,9"><area shape="star" coords="1,2,3"><area shape="poly" coords="1,2,3,4"></map>)";
+        R"("><area shape="rect" coords="5,5,5,9"><area shape="star" coords="1,2,3"><area shape="poly" coords="1,2,3,4"><area shape="circle" coords="5,5,0"></map>)";
     const ImportedMap map = ImportHtmlMap(big);
-    EXPECT_TRUE(map.areas.empty());
+    ASSERT_EQ(map.areas.size(), 1u);
+    EXPECT_EQ(map.areas[0].coords.size(), 202u);
     ASSERT_EQ(map.notes.size(), 4u);
-    EXPECT_NE(map.notes[0].find("101 points"), std::string::npos) << map.notes[0];
+    for (const std::string& note : map.notes) EXPECT_NE(note.find("left out"), std::string::npos) << note;
     EXPECT_NE(ImportHtmlMap("<p>no map</p>").notes.at(0).find("no <map>"), std::string::npos);
 }
 
@@ -187,7 +193,9 @@ TEST_F(HtmlMapTest, ALinkKeepsItsByteOrderMarkFromImportToEveryExport) {
         {" &#x20;DaTa:text/html,x", "  DaTa:text/html,x", false},
     };
     std::string page = "<map name=\"pic.bmp\">";
-    for (const auto& row : rows) page += std::string("<area coords=\"1,1,9,9\" href=\"") + row.href + "\">";
+    // The alt as the editors' records give it, the link again.
+    for (const auto& row : rows)
+        page += std::string("<area coords=\"1,1,9,9\" href=\"") + row.href + "\" alt=\"" + row.href + "\">";
     ASSERT_EQ(doc.ImportAreas(ImportHtmlMap(page + "</map>").areas, nullptr), int(std::size(rows)));
 
     const struct {

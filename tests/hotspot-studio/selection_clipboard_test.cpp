@@ -272,11 +272,11 @@ const Sequence kSequences[] = {
          QApplication::clipboard()->setText(
              "  <AREA shape=rect coords=\"1,2,30,40\" href=\"t.html?a=1&amp;b=2\">\n<area shape=\"poly\" "
              "coords=\"0,0,9,0,9,9\" nohref alt=\"x\">");
-         // The importer's rule: where there is no href, the alt text is the link.
+         // An area without an href stays without a link, its alt kept.
          t.Shortcut("Ctrl+V");
      },
-     {kOne, kTwo, kSquare, "rect 11,12,40,50 t.html?a=1&b=2", "poly 10,10,19,10,19,19 x"},
-     {"rect 11,12,40,50 t.html?a=1&b=2", "poly 10,10,19,10,19,19 x"},
+     {kOne, kTwo, kSquare, "rect 11,12,40,50 t.html?a=1&b=2", "poly 10,10,19,10,19,19 -"},
+     {"rect 11,12,40,50 t.html?a=1&b=2", "poly 10,10,19,10,19,19 -"},
      1},
 };
 

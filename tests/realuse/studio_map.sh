@@ -2,8 +2,9 @@
 # hotspot-studio's image-map commands through the real file dialogs: Ctrl+I
 # imports a web page's map (a rectangle and a circle) into the picture, as
 # one step that Ctrl+Z takes back and Ctrl+Shift+Z brings again; Ctrl+S
-# writes the rectangle to IMAGLINK.DAT and the circle, as a polygon, to
-# POLYHOTS.DAT; Ctrl+E writes them as JSON.
+# asks before the circle becomes a polygon, then writes the rectangle to
+# IMAGLINK.DAT and the circle, as a polygon, to POLYHOTS.DAT; Ctrl+E writes
+# them as JSON.
 #   studio_map.sh BUILD_DIR wm|nowm
 source "$(dirname "$0")/lib.sh"
 realuse_init "$1"
@@ -42,6 +43,13 @@ poll 5 eval '[[ "$(title_of "$main")" == "map.bmp*"* ]]' ||
     fail "Ctrl+Shift+Z did not bring the import again: the main window is called '$(title_of "$main")'"
 
 keys "$main" ctrl+s
+# The circle came in as a circle: the save asks before a record holds it
+# as a polygon.
+wait_window "$RU_PID" "$main"
+question=$WIN
+expect_eq "$(title_of "$question")" hotspot-studio "title of the question before a record loses the circle"
+keys "$question" alt+s
+wait_window_gone "$question" || fail "Alt+S did not answer the question"
 poll 5 eval '[ "$(stat -c %s "$RU_DIR/IMAGLINK.DAT" 2>/dev/null)" = 272 ]' ||
     fail "after Ctrl+S IMAGLINK.DAT holds $(stat -c %s "$RU_DIR/IMAGLINK.DAT" 2>/dev/null || echo no) bytes, not one record"
 read -r left top right bottom <<<"$(le_ints "$RU_DIR/IMAGLINK.DAT" 256 4)"
