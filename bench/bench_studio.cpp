@@ -2,7 +2,8 @@
 // opening a 4096 x 4096 picture with 1000 hotspots to its first painted
 // frame, and one zoom step at 32 x with its repaint. Each iteration runs
 // both, in turn order alternating, so the ratio comes from pairs run under
-// the same conditions.
+// the same conditions. Then the studio at 1000, 10000 and 100000 hotspots
+// (bench_studio_scale.cpp) beside a bare view with one item per hotspot.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/scratch_folder.h"
@@ -182,10 +184,13 @@ BENCHMARK(BM_ZoomStepAt32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
+int PeakMemoryChild(const std::string& which, int count, const std::string& picture);
+
 int main(int argc, char** argv) {
     // Offscreen, so the display and its compositor take no part.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    if (argc == 5 && std::string(argv[1]) == "--peak-memory") return PeakMemoryChild(argv[2], std::atoi(argv[3]), argv[4]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -23,6 +23,15 @@ QPolygonF ShapePolygon(const std::vector<CPoint>& points) {
     return polygon;
 }
 
+// Straight from the coordinates, into a polygon kept for the next one:
+// a paint of thousands makes no vector of points for each.
+const QPolygonF& CoordsPolygon(const std::vector<std::int32_t>& coords) {
+    static QPolygonF polygon;
+    polygon.resize(qsizetype(coords.size() / 2));
+    for (std::size_t k = 0; k + 1 < coords.size(); k += 2) polygon[qsizetype(k / 2)] = QPointF(coords[k], coords[k + 1]);
+    return polygon;
+}
+
 QRectF CircleRect(const Circle& c) {
     const double r = c.radius;
     return QRectF(c.centre.x - r, c.centre.y - r, 2 * r, 2 * r);
@@ -76,7 +85,7 @@ void AreaLayer::PaintArea(QPainter* painter, const Area& area, int id, bool sele
             painter->drawEllipse(CircleRect(CircleOf(area)));
             break;
         case AreaShape::poly:
-            painter->drawPolygon(ShapePolygon(PointsOf(area)), Qt::OddEvenFill);
+            painter->drawPolygon(CoordsPolygon(area.coords), Qt::OddEvenFill);
             break;
         case AreaShape::defaultArea:
             painter->drawRect(m_picture);
@@ -125,12 +134,29 @@ void AreaLayer::PaintSnapMark(QPainter* painter) const {
         QPolygonF({at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r), at + QPointF(-r, 0)}));
 }
 
+// The places of the areas that may show in exposed, last first: those the
+// document finds there, and those a gesture shows elsewhere.
+std::vector<std::size_t> AreaLayer::PlacesToPaint(const QRectF& exposed) const {
+    const QRect r = exposed.toAlignedRect().adjusted(-2, -2, 2, 2);
+    std::vector<int> ids = m_doc.AreasMeeting(CRect{r.left(), r.top(), r.right(), r.bottom()});
+    if (movingBy) ids.insert(ids.end(), m_view.Selection().Ids().begin(), m_view.Selection().Ids().end());
+    if (preview) ids.push_back(preview->id);
+    if (m_view.Selected()) ids.push_back(m_view.Selected());
+    std::vector<std::size_t> places;
+    places.reserve(ids.size());
+    for (int id : ids)
+        if (const std::optional<std::size_t> at = m_doc.IndexOf(id)) places.push_back(*at);
+    std::sort(places.begin(), places.end(), std::greater<>());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
 void AreaLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     const QRectF exposed = option ? option->exposedRect : m_bounds;
     const std::vector<Area>& areas = m_doc.Areas();
     // A copy: a moved area lives only as long as its turn of the loop.
     std::optional<Area> selected;
-    for (std::size_t i = areas.size(); i-- > 0;) {
+    for (const std::size_t i : PlacesToPaint(exposed)) {
         const int id = m_doc.IdAt(i);
         const bool chosen = m_view.Selection().Contains(id);
         const std::optional<Area> moved =

@@ -50,6 +50,7 @@ class AreaLayer : public QGraphicsItem {
     void PaintDrafts(QPainter* painter) const;
     void PaintSnapMark(QPainter* painter) const;
     QRectF ShownBounds(const Area& area) const;
+    std::vector<std::size_t> PlacesToPaint(const QRectF& exposed) const;
 
     const StudioDocument& m_doc;
     const CanvasView& m_view;

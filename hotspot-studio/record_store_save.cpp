@@ -2,6 +2,8 @@
 // asked first; then each file, removed records first, changed ones in
 // place, new ones into the first free record or at the end.
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "area_shapes.h"
 #include "html_map_import.h"
@@ -143,8 +145,11 @@ void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine) {
         if (w.record) placed.push_back(&w);
     std::vector<Written*> then = placed;
     if (slot.order) {
+        std::unordered_map<int, std::ptrdiff_t> ranks;
+        for (std::size_t i = 0; i < slot.order->size(); ++i) ranks[(*slot.order)[i]] = std::ptrdiff_t(i);
         const auto rank = [&](const Written* w) {
-            return std::find(slot.order->begin(), slot.order->end(), w->id) - slot.order->begin();
+            const auto it = ranks.find(w->id);
+            return it == ranks.end() ? std::ssize(*slot.order) : it->second;
         };
         // Those the last save did not see keep their places among the rest.
         std::erase_if(then, [&](const Written* w) { return rank(w) == std::ssize(*slot.order); });
@@ -153,8 +158,8 @@ void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine) {
         std::sort(then.begin(), then.end(), [](auto* a, auto* b) { return *a->record < *b->record; });
     }
     std::vector<Written*> now = placed;
-    std::erase_if(now,
-                  [&](const Written* w) { return std::find(then.begin(), then.end(), w) == then.end(); });
+    const std::unordered_set<const Written*> kept(then.begin(), then.end());
+    std::erase_if(now, [&](const Written* w) { return !kept.count(w); });
     if (now == then) return;
     std::vector<std::uint32_t> numbers;
     for (const Written* w : placed) numbers.push_back(*w->record);
@@ -170,9 +175,10 @@ void RecordStore::SaveSlot(Slot& slot, const std::vector<Area>& areas, const std
     FollowOrder(slot, mine);
     slot.order.emplace();
     for (const Written& w : mine) slot.order->push_back(w.id);
-    auto held = [&](std::uint32_t n) {
-        return std::any_of(mine.begin(), mine.end(), [n](const Written& w) { return w.record == n; });
-    };
+    std::unordered_set<std::uint32_t> records;
+    for (const Written& w : mine)
+        if (w.record) records.insert(*w.record);
+    auto held = [&](std::uint32_t n) { return records.count(n) > 0; };
     bool work = std::any_of(mine.begin(), mine.end(), [&](const Written& w) { return Changed(slot, w); });
     for (const auto& [n, bytes] : slot.onDisk) work = work || (!held(n) && IsLiveRecord(bytes.data()));
     if (!work) return;

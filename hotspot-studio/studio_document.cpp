@@ -19,6 +19,8 @@ void StudioDocument::Close() {
     m_undo.clear();
     m_areas.clear();
     m_ids.clear();
+    m_indexOf.clear();
+    m_where.Clear();
 }
 
 void StudioDocument::Open(std::unique_ptr<AreaStore> store) {
@@ -43,15 +45,19 @@ void StudioDocument::OpenInBackground(const std::filesystem::path& picture) {
 
 void StudioDocument::CameIn(std::vector<Area> areas) {
     for (Area& area : areas) {
+        m_indexOf[m_nextId] = m_areas.size();
+        m_where.Add(m_nextId, area);
         m_areas.push_back(std::move(area));
         m_ids.push_back(m_nextId++);
     }
 }
 
 std::optional<std::size_t> StudioDocument::IndexOf(int id) const {
-    const auto it = std::find(m_ids.begin(), m_ids.end(), id);
-    if (it == m_ids.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - m_ids.begin());
+    const auto it = m_indexOf.find(id);
+    if (it == m_indexOf.end()) return std::nullopt;
+    if (it->second < m_ids.size() && m_ids[it->second] == id) return it->second;
+    for (std::size_t i = 0; i < m_ids.size(); ++i) m_indexOf[m_ids[i]] = i;
+    return m_indexOf.at(id);
 }
 
 const Area* StudioDocument::Find(int id) const {
@@ -60,8 +66,28 @@ const Area* StudioDocument::Find(int id) const {
 }
 
 int StudioDocument::HitTest(CPoint p) const {
-    const std::optional<std::size_t> i = AreaAt(m_areas, p);
-    return i ? m_ids[*i] : 0;
+    std::vector<int> ids;
+    m_where.Under(p, &ids);
+    std::vector<std::size_t> places;
+    for (int id : ids) places.push_back(*IndexOf(id));
+    std::sort(places.begin(), places.end());
+    // AreaAt's rule over the only areas that can hold p, in the list's order.
+    std::optional<std::size_t> fallback;
+    for (std::size_t i : places) {
+        if (m_areas[i].shape == AreaShape::defaultArea && !fallback)
+            fallback = i;
+        else if (m_areas[i].Hits(p))
+            return m_ids[i];
+    }
+    return fallback ? m_ids[*fallback] : 0;
+}
+
+std::vector<int> StudioDocument::AreasMeeting(const CRect& r) const {
+    std::vector<int> ids;
+    m_where.Meeting(r, &ids);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
 }
 
 const RecordStore* StudioDocument::Records() const { return dynamic_cast<const RecordStore*>(m_store.get()); }
@@ -113,12 +139,16 @@ void StudioDocument::InsertArea(std::size_t index, int id, Area area) {
     index = std::min(index, m_areas.size());
     m_areas.insert(m_areas.begin() + static_cast<std::ptrdiff_t>(index), std::move(area));
     m_ids.insert(m_ids.begin() + static_cast<std::ptrdiff_t>(index), id);
+    m_indexOf[id] = index;
+    m_where.Add(id, m_areas[index]);
 }
 
 Area StudioDocument::RemoveArea(int id, std::size_t* index) {
     const std::optional<std::size_t> at = IndexOf(id);
     if (!at) return {};
     if (index) *index = *at;
+    m_indexOf.erase(id);
+    m_where.Remove(id);
     Area removed = std::move(m_areas[*at]);
     m_areas.erase(m_areas.begin() + static_cast<std::ptrdiff_t>(*at));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(*at));
@@ -126,7 +156,11 @@ Area StudioDocument::RemoveArea(int id, std::size_t* index) {
 }
 
 void StudioDocument::ReplaceArea(int id, Area area) {
-    if (const std::optional<std::size_t> at = IndexOf(id)) m_areas[*at] = std::move(area);
+    const std::optional<std::size_t> at = IndexOf(id);
+    if (!at) return;
+    m_where.Remove(id);
+    m_where.Add(id, area);
+    m_areas[*at] = std::move(area);
 }
 
 std::size_t StudioDocument::InsertionPoint() const {

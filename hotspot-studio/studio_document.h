@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "area_index.h"
 #include "area_store.h"
 #include "imagemap/area.h"
 #include "platform/gdi/geometry.h"
@@ -47,6 +49,9 @@ class StudioDocument {
     // The area a browser follows at p: the first in the list that p hits,
     // a `default` only where no other is; 0 for none.
     int HitTest(CPoint p) const;
+    // The ids of the areas that may meet r (inclusive corners), a
+    // `default` always among them; each once, in no order.
+    std::vector<int> AreasMeeting(const CRect& r) const;
 
     // The store behind the areas; none while nothing is open.
     const AreaStore* Store() const { return m_store.get(); }
@@ -140,6 +145,10 @@ class StudioDocument {
     std::vector<Area> m_areas;
     // Alongside m_areas.
     std::vector<int> m_ids;
+    // Every id's index; an entry an insert or removal before it moved is
+    // set right, with all the others, by the lookup that finds it wrong.
+    mutable std::unordered_map<int, std::size_t> m_indexOf;
+    AreaIndex m_where;
     int m_nextId = 1;
     std::unique_ptr<AreaStore> m_store;
     std::optional<std::uint32_t> m_holdAt;

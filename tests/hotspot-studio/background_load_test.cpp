@@ -293,8 +293,8 @@ struct LoadingWindowTest : BackgroundLoadTest {
     bool Open() { return window->OpenPicture(QString::fromStdString(Picture().string())); }
     std::vector<std::uint32_t> ListedRecords() const {
         std::vector<std::uint32_t> records;
-        for (int i = 0; i < window->List().topLevelItemCount(); ++i)
-            records.push_back(window->List().topLevelItem(i)->text(3).toUInt());
+        for (int i = 0; i < window->List().RowCount(); ++i)
+            records.push_back(window->List().Text(i, 3).toUInt());
         return records;
     }
     static std::vector<std::uint32_t> Numbers(const Found& found) {
@@ -329,7 +329,7 @@ TEST_F(LoadingWindowTest, WhileTheReadingIsHeldThePictureShowsEventsRunAndCancel
     ASSERT_TRUE(QRectF(0, 0, 200, 150).contains(scene));
     EXPECT_EQ(shown.pixel(at) & 0xFFFFFFu, Rgb(int(scene.x()), int(scene.y())))
         << "the picture, before any hotspot";
-    EXPECT_EQ(window->List().topLevelItemCount(), 0);
+    EXPECT_EQ(window->List().RowCount(), 0);
 
     // Export waits for the reading: no file dialog, a word instead. Should a
     // dialog open all the same, it is closed, and the test fails.
@@ -366,7 +366,7 @@ TEST_F(LoadingWindowTest, TheListTakesTheHotspotsAsTheyAreReadAndTheRestWhenTheH
     ASSERT_TRUE(WaitUntil([&] { return doc.RecordsLoaded() == readBefore; }));
     EXPECT_EQ(ListedRecords(), Numbers(ReadOneByOne(folder.Path(), HotspotKind::rect, readBefore)));
     EXPECT_EQ(window->LoadProgress().value(), static_cast<int>(readBefore * 1000 / kKinds[0].records));
-    window->List().setCurrentItem(window->List().topLevelItem(0));
+    window->List().SetCurrentRow(0);
     EXPECT_EQ(window->Canvas().Selected(), doc.IdAt(0));
     EXPECT_FALSE(window->LinkEdit().isEnabled()) << "not while its file is being read";
 

@@ -73,7 +73,7 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     const std::vector<CRect> before = {RectOf(doc.Areas()[0]), RectOf(doc.Areas()[1])};
     const std::vector<CPoint> farBefore = PointsOf(doc.Areas()[2]);
     for (int row = 0; row < 3; ++row) {
-        window.List().setCurrentItem(window.List().topLevelItem(row));
+        window.List().SetCurrentRow(row);
         for (int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
             QTest::keyClick(&window.Canvas(), Qt::Key(key), Qt::ShiftModifier);
         paint();
@@ -86,7 +86,7 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     // Down, left and up in a row: one step.
     EXPECT_EQ(doc.UndoStack().count(), 1);
     // A drag that would take the wide rectangle farther is refused too.
-    window.List().setCurrentItem(window.List().topLevelItem(0));
+    window.List().SetCurrentRow(0);
     QTest::mousePress(viewport, Qt::LeftButton, {}, middle);
     QTest::mouseMove(viewport, middle + QPoint(9, 9));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, middle + QPoint(9, 9));

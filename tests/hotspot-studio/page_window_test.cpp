@@ -104,8 +104,8 @@ TEST_F(PageWindowTest, TheSecondOfTwoMapsIsChosenEditedWithTheMouseAndSavedIntoT
     ASSERT_EQ(choices.size(), 1u);
     EXPECT_EQ(choices[0], (QStringList{"#first: 1 area, over pic.bmp", "#second: 3 areas, over pic.bmp"}));
     EXPECT_EQ(window->windowTitle(), "two.html #second[*] - hotspot-studio");
-    EXPECT_EQ(window->List().headerItem()->text(3), "Place");
-    EXPECT_EQ(window->List().topLevelItem(0)->text(3), "line 8");
+    EXPECT_EQ(window->List().HeaderText(3), "Place");
+    EXPECT_EQ(window->List().Text(0, 3), "line 8");
     const QImage& shown = window->Canvas().Picture();
     ASSERT_EQ(shown.size(), QSize(200, 100));
     EXPECT_EQ(shown.pixel(37, 61), 0xFF000000u | Rgb(37, 61));
@@ -257,11 +257,11 @@ TEST_F(PageWindowTest, APageNamedRelativeToTheCurrentFolderFindsItsPicture) {
 TEST_F(PageWindowTest, AScriptLinkIsMarkedInTheListAndInTestModeAndKeptAsWritten) {
     folder.WriteText("two.html", kTwoMaps);
     ASSERT_TRUE(window->OpenPicture(PathOf("two.html")));
-    QTreeWidget& list = window->List();
-    ASSERT_EQ(list.topLevelItemCount(), 3);
-    EXPECT_EQ(list.topLevelItem(0)->text(1), "one.html");
-    EXPECT_EQ(list.topLevelItem(1)->text(1), "[script] javascript:go(1)");
-    EXPECT_EQ(list.topLevelItem(2)->text(1), "three.html");
+    AreaList& list = window->List();
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.Text(0, 1), "one.html");
+    EXPECT_EQ(list.Text(1, 1), "[script] javascript:go(1)");
+    EXPECT_EQ(list.Text(2, 1), "three.html");
     window->Canvas().SetZoom(1);
     window->Action("test")->trigger();
     QTest::mouseMove(Viewport(), At(120, 60));
@@ -410,8 +410,8 @@ TEST_F(PageWindowTest, NewPageFromPictureWritesThePictureAndItsAreasAndOpensIt) 
     EXPECT_TRUE(told.empty()) << Told().toStdString();
 
     ASSERT_TRUE(window->OpenPicture(PathOf("pic.bmp")));
-    EXPECT_EQ(window->List().topLevelItemCount(), 1);
-    EXPECT_EQ(window->List().headerItem()->text(3), "Record");
+    EXPECT_EQ(window->List().RowCount(), 1);
+    EXPECT_EQ(window->List().HeaderText(3), "Record");
     EXPECT_EQ(Read(folder.Path() / "IMAGLINK.DAT"), records);
 }
 

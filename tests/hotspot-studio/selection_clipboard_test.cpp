@@ -120,10 +120,10 @@ struct SelectionTest : testing::Test {
     // What the list shows chosen, by the same summaries.
     std::vector<std::string> ListSelected() {
         std::vector<std::string> all;
-        QTreeWidget& list = window->List();
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            if (list.topLevelItem(i)->isSelected())
-                all.push_back(Summary(*Doc().Find(list.topLevelItem(i)->data(0, Qt::UserRole).toInt())));
+        AreaList& list = window->List();
+        for (int i = 0; i < list.RowCount(); ++i)
+            if (list.IsRowSelected(i))
+                all.push_back(Summary(*Doc().Find(list.IdOfRow(i))));
         return all;
     }
 };
@@ -306,8 +306,8 @@ TEST_F(SelectionTest, SequencesGiveTheirDocumentAndSelectionAndEveryStepUndoneGi
 // Rows chosen in the list are the canvas's selection, and in sight; the
 // panel edits one area alone.
 TEST_F(SelectionTest, TheListAndTheCanvasShowOneSelectionAndThePanelOneAreaAlone) {
-    QTreeWidget& list = window->List();
-    const auto rowAt = [&](int i) { return list.visualItemRect(list.topLevelItem(i)).center(); };
+    AreaList& list = window->List();
+    const auto rowAt = [&](int i) { return list.RowRect(i).center(); };
     Canvas().SetZoom(32);
     QApplication::processEvents();
     Canvas().centerOn(0, 140);

@@ -214,7 +214,7 @@ TEST_F(StudioEditingTest, TheLinkFieldCommitsOrRevertsAndHandsTheKeysBack) {
         Canvas().SetZoom(1);
         const int id = IdOfLink("rect.html");
         ASSERT_NE(id, 0);
-        window->List().setCurrentItem(window->List().findItems("rect.html", Qt::MatchExactly, 1).value(0));
+        window->List().SetCurrentRow(window->List().RowWithLink("rect.html"));
         ASSERT_EQ(Canvas().Selected(), id);
         QTest::keySequence(window.get(), QKeySequence(Qt::Key_F2));
         ASSERT_TRUE(window->LinkEdit().hasFocus());
@@ -259,12 +259,10 @@ TEST_F(StudioEditingTest, ChoosingAHotspotInTheListBringsItIntoView) {
         Settle();
         Canvas().centerOn(200, 150);
         Settle();
-        QTreeWidget& list = window->List();
-        QTreeWidgetItem* item = nullptr;
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
-            if (list.topLevelItem(i)->text(1) == row.link) item = list.topLevelItem(i);
-        ASSERT_NE(item, nullptr);
-        ClickOn(list.viewport(), list.visualItemRect(item).center());
+        AreaList& list = window->List();
+        const int item = list.RowWithLink(row.link);
+        ASSERT_NE(item, -1);
+        ClickOn(list.viewport(), list.RowRect(item).center());
         Settle();
         EXPECT_EQ(Canvas().Selected(), IdOfLink(row.link));
         const QRectF seen = Canvas().mapToScene(Viewport()->rect()).boundingRect();

@@ -111,13 +111,13 @@ TEST(StudioWindowTitleTest, TheTitleSaysWhichHotspotsAreReadOnly) {
 }
 
 TEST_F(StudioWindowTest, EveryHotspotIsListedWithTitleLinkShapeAndRecord) {
-    QTreeWidget& list = window->List();
-    ASSERT_EQ(list.topLevelItemCount(), 2);
-    const QStringList first = {list.topLevelItem(0)->text(0), list.topLevelItem(0)->text(1),
-                               list.topLevelItem(0)->text(2), list.topLevelItem(0)->text(3)};
+    AreaList& list = window->List();
+    ASSERT_EQ(list.RowCount(), 2);
+    const QStringList first = {list.Text(0, 0), list.Text(0, 1),
+                               list.Text(0, 2), list.Text(0, 3)};
     EXPECT_EQ(first, (QStringList{"pic.bmp", "rect.html", "rectangle", "0"}));
-    EXPECT_EQ(list.topLevelItem(1)->text(2), "polygon, 4 points");
-    list.setCurrentItem(list.topLevelItem(1));
+    EXPECT_EQ(list.Text(1, 2), "polygon, 4 points");
+    list.SetCurrentRow(1);
     EXPECT_EQ(window->Canvas().Selected(), Doc().IdAt(1));
     EXPECT_EQ(window->LinkEdit().text(), "square.html");
 }
@@ -156,8 +156,8 @@ TEST_F(StudioWindowTest, ARectangleIsDrawnMovedNudgedDeletedAndAllOfItUndone) {
     Shortcut(QKeySequence("Ctrl+Y"));
     Shortcut(QKeySequence("Ctrl+Shift+Z"));
     EXPECT_EQ(RectOf(Last()), (CRect{25, 94, 65, 124}));
-    EXPECT_EQ(window->List().topLevelItemCount(), 3);
-    EXPECT_EQ(window->List().topLevelItem(2)->text(3), "new");
+    EXPECT_EQ(window->List().RowCount(), 3);
+    EXPECT_EQ(window->List().Text(2, 3), "new");
 }
 
 TEST_F(StudioWindowTest, AClickInTheHistoryJumpsToThatStepAndAtTheStartNothingIsModified) {
@@ -211,7 +211,7 @@ TEST_F(StudioWindowTest, APolygonByClicksWithBackspaceAndEnterAndOneClosedOnItsF
 }
 
 TEST_F(StudioWindowTest, PolygonVerticesAreDraggedInsertedOnAnEdgeAndDeleted) {
-    window->List().setCurrentItem(window->List().topLevelItem(1));
+    window->List().SetCurrentRow(1);
     const int id = Doc().IdAt(1);
     Drag({150, 80}, {160, 90});
     EXPECT_EQ(PointsOf(*Doc().Find(id)), (Points{{100, 20}, {150, 20}, {160, 90}, {100, 80}}));
@@ -225,7 +225,7 @@ TEST_F(StudioWindowTest, PolygonVerticesAreDraggedInsertedOnAnEdgeAndDeleted) {
 // The field keeps what is typed and counts it against what a record
 // holds; the save asks, then cuts the link to fit.
 TEST_F(StudioWindowTest, TheLinkIsEditedInPlaceAndASaveCutsItToTheRecordsByteLimit) {
-    window->List().setCurrentItem(window->List().topLevelItem(0));
+    window->List().SetCurrentRow(0);
     Shortcut(QKeySequence(Qt::Key_F2));
     QLineEdit& edit = window->LinkEdit();
     ASSERT_TRUE(edit.hasFocus());
@@ -236,7 +236,7 @@ TEST_F(StudioWindowTest, TheLinkIsEditedInPlaceAndASaveCutsItToTheRecordsByteLim
     EXPECT_EQ(window->LinkBytes().text(), "130 of 127 bytes: a save cuts the rest");
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(LinkOf(Doc().Areas()[0]), std::string(130, 'x'));
-    EXPECT_EQ(window->List().topLevelItem(0)->text(1), QString(130, 'x'));
+    EXPECT_EQ(window->List().Text(0, 1), QString(130, 'x'));
     std::vector<QString> asked;
     window->askToLose = [&](const QString& question) {
         asked.push_back(question);
@@ -574,7 +574,7 @@ TEST_F(StudioWindowTest, ACircleIsDrawnFromItsCentreMovedFromInsideResizedByItsH
     ASSERT_EQ(Last().shape, AreaShape::circle);
     EXPECT_EQ(CircleOf(Last()), (Circle{{60, 100}, 20}));
     EXPECT_EQ(window->Canvas().Selected(), LastId());
-    EXPECT_EQ(window->List().topLevelItem(2)->text(2), "circle, radius 20");
+    EXPECT_EQ(window->List().Text(2, 2), "circle, radius 20");
     Key(Qt::Key_S);
     Drag({65, 105}, {75, 95});
     EXPECT_EQ(CircleOf(Last()), (Circle{{70, 90}, 20})) << "dragged from inside";
@@ -600,8 +600,8 @@ TEST_F(StudioWindowTest, ACircleIsDrawnFromItsCentreMovedFromInsideResizedByItsH
 TEST_F(StudioWindowTest, ADefaultAreaIsListedLastAndHitWhereNoOtherIs) {
     window->Action("adddefault")->trigger();
     EXPECT_FALSE(window->Action("adddefault")->isEnabled()) << "one at most";
-    ASSERT_EQ(window->List().topLevelItemCount(), 3);
-    EXPECT_EQ(window->List().topLevelItem(2)->text(2), "default");
+    ASSERT_EQ(window->List().RowCount(), 3);
+    EXPECT_EQ(window->List().Text(2, 2), "default");
     const int fallback = LastId();
     window->Canvas().Select(0);
     Press(180, 140);
@@ -610,7 +610,7 @@ TEST_F(StudioWindowTest, ADefaultAreaIsListedLastAndHitWhereNoOtherIs) {
     Press(30, 25);
     Release(30, 25);
     EXPECT_EQ(window->Canvas().Selected(), Doc().IdAt(0));
-    window->List().setCurrentItem(window->List().topLevelItem(2));
+    window->List().SetCurrentRow(2);
     EXPECT_EQ(window->Canvas().Selected(), fallback);
     EXPECT_TRUE(window->LinkEdit().isEnabled());
     window->Action("test")->trigger();
