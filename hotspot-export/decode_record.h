@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "imagemap/area.h"
 #include "suite/hotspots/record_kind.h"
@@ -19,3 +20,13 @@ struct DecodedRecord {
 
 // A whole live record, record number n of its file.
 DecodedRecord DecodeForExport(const RecordKind& kind, const std::uint8_t* record, std::uint32_t n);
+
+// The same area into `area`, whose storage is kept from record to record;
+// false, with why in `damage` if given, when the record is damaged.
+bool DecodeRecordArea(const RecordKind& kind, const std::uint8_t* record, std::uint32_t n, Area& area,
+                      std::string* damage = nullptr);
+// The rest of a record's area beside its coordinates: its shape, its link
+// and alt, its origin.
+void SetRecordArea(HotspotKind kind, std::string_view link, std::uint32_t n, Area& area);
+// The link of an area the two above made.
+std::string_view RecordAreaLink(const Area& area);

@@ -4,16 +4,19 @@
 //
 // A picture's hotspots may be spread among other pictures'. The first
 // picture of a run is written while its records are read; hotspots of the
-// pictures after it that the same read meets are held, up to `maxHeld` of
-// them, and written when it ends. Pictures that would not fit start the next
-// read. So memory stays bounded whatever the file's size, and a file whose
-// pictures lie together is read just once more.
+// pictures after it that the same read meets are held (HeldHotspots), up to
+// `maxHeld` of them in `maxHeldBytes`, and written when it ends. Pictures
+// that would not fit start the next read. So memory stays bounded whatever
+// the file's size, and a file whose pictures lie together, or whose held
+// hotspots fit, is read just once more.
 #include <cstdint>
 
 #include "picture_index.h"
 #include "writers.h"
 
-constexpr std::uint64_t kMaxHeldHotspots = 1 << 14;
+constexpr std::uint64_t kMaxHeldHotspots = std::uint64_t{1} << 22;
+// About 400,000 hotspots of a site's links.
+constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{24} << 20;
 
 struct GroupingCost {
     // Reads of the file, and the most hotspots held at once.
@@ -23,4 +26,5 @@ struct GroupingCost {
 
 // Ends early when the writer fails.
 GroupingCost WriteGroupedHotspots(RecordSource& source, const RecordKind& kind, const PictureIndex& index,
-                                  HotspotWriter& writer, std::uint64_t maxHeld = kMaxHeldHotspots);
+                                  HotspotWriter& writer, std::uint64_t maxHeld = kMaxHeldHotspots,
+                                  std::uint64_t maxHeldBytes = kMaxHeldBytes);

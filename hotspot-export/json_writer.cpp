@@ -2,17 +2,20 @@
 // line.
 #include <variant>
 
+#include "markup_text.h"
 #include "writers.h"
 #include "written_area.h"
-#include "xml_output.h"
 
 namespace {
 class JsonWriter : public HotspotWriter {
    public:
     explicit JsonWriter(QIODevice& out) : m_out(out) { Put("{\n    \"pictures\": ["); }
     void BeginPicture(const std::string& title, PictureSize) override {
-        Put(m_pictures++ ? ",\n" : "\n");
-        Put("        {\n            \"title\": " + JsonString(title) + ",\n            \"hotspots\": [");
+        m_line = m_pictures++ ? ",\n" : "\n";
+        m_line += "        {\n            \"title\": ";
+        AppendJson(m_line, title);
+        m_line += ",\n            \"hotspots\": [";
+        Put(m_line);
         m_hotspots = 0;
     }
     void Area(const ::Area& area) override;
@@ -21,11 +24,14 @@ class JsonWriter : public HotspotWriter {
     bool Failed() const override { return m_failed; }
 
    private:
-    void Put(const QByteArray& text) {
-        if (!m_failed && m_out.write(text) != text.size()) m_failed = true;
+    void Put(std::string_view text) {
+        const auto size = static_cast<qint64>(text.size());
+        if (!m_failed && m_out.write(text.data(), size) != size) m_failed = true;
     }
 
     QIODevice& m_out;
+    // Each line made in the same room: a million of them at a time.
+    std::string m_line;
     std::uint64_t m_pictures = 0;
     std::uint64_t m_hotspots = 0;
     bool m_failed = false;
@@ -39,87 +45,56 @@ std::uint64_t IndexOf(const Area& area, std::uint64_t place) {
 
 // A record's alt is its link: "alt" is written only where it says more.
 // Missing, the alt is the link's text; null, the area has none.
-QByteArray AltMember(const AreaTexts& texts) {
+void AppendAlt(std::string& line, const AreaTexts& texts) {
     const std::string* linkText = texts.link ? texts.link : texts.scriptLink;
-    if (!texts.alt) return ", \"alt\": null";
-    if (*texts.alt == (linkText ? *linkText : std::string())) return {};
-    return ", \"alt\": " + JsonString(*texts.alt);
+    if (!texts.alt) {
+        line += ", \"alt\": null";
+    } else if (*texts.alt != (linkText ? std::string_view(*linkText) : std::string_view())) {
+        line += ", \"alt\": ";
+        AppendJson(line, *texts.alt);
+    }
+}
+
+void AppendMember(std::string& line, std::string_view name, const std::string* text) {
+    if (!text) return;
+    line += name;
+    AppendJson(line, *text);
 }
 
 void JsonWriter::Area(const ::Area& area) {
     const AreaTexts texts = TextsOf(area);
     const std::uint64_t index = IndexOf(area, m_hotspots);
-    // Appended piece by piece into room made once: a million lines at a time.
-    QByteArray line;
-    line.reserve(256);
-    line += m_hotspots++ ? ",\n" : "\n";
-    line += "                {\"index\": ";
-    line += QByteArray::number(qulonglong(index));
-    line += ", \"shape\": \"";
-    line += ShapeName(area.shape);
-    line += "\", \"coords\": [";
+    m_line = m_hotspots++ ? ",\n" : "\n";
+    m_line += "                {\"index\": ";
+    AppendNumber(m_line, static_cast<std::int64_t>(index));
+    m_line += ", \"shape\": \"";
+    m_line += ShapeName(area.shape);
+    m_line += "\", \"coords\": [";
     const WrittenCoords coords(area);
     for (std::size_t i = 0; i < coords.Numbers().size(); ++i) {
-        if (i) line += ", ";
-        line += QByteArray::number(coords.Numbers()[i]);
+        if (i) m_line += ", ";
+        AppendNumber(m_line, coords.Numbers()[i]);
     }
-    line += "], \"link\": ";
+    m_line += "], \"link\": ";
     // A script link stays as data, under a name no page takes for a link.
     if (texts.link) {
-        line += JsonString(*texts.link);
+        AppendJson(m_line, *texts.link);
     } else {
-        line += "null";
-        if (texts.scriptLink) line += ", \"scriptLink\": " + JsonString(*texts.scriptLink);
+        m_line += "null";
+        AppendMember(m_line, ", \"scriptLink\": ", texts.scriptLink);
     }
-    line += AltMember(texts);
-    if (texts.title) line += ", \"title\": " + JsonString(*texts.title);
-    if (texts.target) line += ", \"target\": " + JsonString(*texts.target);
-    line += '}';
-    Put(line);
+    AppendAlt(m_line, texts);
+    AppendMember(m_line, ", \"title\": ", texts.title);
+    AppendMember(m_line, ", \"target\": ", texts.target);
+    m_line += '}';
+    Put(m_line);
 }
 }  // namespace
 
 QByteArray JsonString(const std::string& text) {
-    const QString unicode = RecordUnicode(text);
-    QString quoted = "\"";
-    for (qsizetype i = 0; i < unicode.size(); ++i) {
-        const char16_t c = unicode[i].unicode();
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\b':
-                quoted += "\\b";
-                break;
-            case '\f':
-                quoted += "\\f";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            case '/':
-                quoted += (i > 0 && unicode[i - 1] == '<') ? "\\/" : "/";
-                break;
-            default:
-                // Line and paragraph separators end a line in older script;
-                // U+FEFF would be dropped by a reader that takes it for a mark.
-                if (c < 0x20 || c == 0x2028 || c == 0x2029 || c == 0xFEFF)
-                    quoted += QString("\\u%1").arg(unsigned(c), 4, 16, QChar('0'));
-                else
-                    quoted += QChar(c);
-        }
-    }
-    quoted += '"';
-    return quoted.toUtf8();
+    std::string quoted;
+    AppendJson(quoted, text);
+    return QByteArray(quoted.data(), static_cast<qsizetype>(quoted.size()));
 }
 
 std::unique_ptr<HotspotWriter> MakeJsonWriter(QIODevice& out) { return std::make_unique<JsonWriter>(out); }

@@ -29,12 +29,29 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // A form that shows the pictures sizes each from its file when the title
 // names one beside the data file.
+void SizePicture(const std::filesystem::path& folder, IndexedPicture& picture) {
+    if (const std::optional<CSize> size = ReadPictureSizeIn(folder, picture.title))
+        picture.own = PictureSize{size->cx, size->cy};
+}
+
+// Looking for each picture by name costs three system calls a picture, more
+// than writing its hotspots, and most are seldom there: many are matched
+// with one listing of the folder. False where it cannot be listed whole.
+bool SizeListedPictures(const std::filesystem::path& folder, PictureIndex& index) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error))
+        if (const std::optional<std::size_t> at = index.Find(entry->path().filename().native()))
+            SizePicture(folder, index.pictures[*at]);
+    return !error;
+}
+
 void SizeFromPictureFiles(const std::string& dataFile, PictureIndex& index) {
+    constexpr std::size_t kFewPictures = 64;
     std::filesystem::path folder = std::filesystem::path(dataFile).parent_path();
     if (folder.empty()) folder = ".";
-    for (IndexedPicture& picture : index.pictures)
-        if (const std::optional<CSize> size = ReadPictureSizeIn(folder, picture.title))
-            picture.own = PictureSize{size->cx, size->cy};
+    if (index.pictures.size() > kFewPictures && SizeListedPictures(folder, index)) return;
+    for (IndexedPicture& picture : index.pictures) SizePicture(folder, picture);
 }
 
 // The pictures stacked top to bottom, as an SVG shows them.

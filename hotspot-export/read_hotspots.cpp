@@ -1,7 +1,6 @@
 #include "read_hotspots.h"
 
 #include <algorithm>
-#include <array>
 
 #include "decode_record.h"
 #include "suite/hotspots/polygon_record.h"
@@ -9,8 +8,6 @@
 #include "suite/hotspots/rect_record.h"
 
 namespace {
-constexpr unsigned kLargestRecordSize = std::max(rect_hotspots::kRecordSize, polygon_hotspots::kRecordSize);
-
 std::string OpenError(const std::string& path, const CFileException& e) {
     if (e.m_cause == CFileException::sharingViolation)
         return path + " is in use by a hotspot editor; close the editor and try again";
@@ -34,27 +31,33 @@ unsigned FileRecordSource::ReadRecord(std::uint32_t n, std::uint8_t* record, uns
     return m_file.ReadRecord(n, record, recordSize);
 }
 
-ExportRecord ReadForExport(RecordSource& source, const RecordKind& kind, std::uint32_t n) {
-    ExportRecord out;
-    // On the stack: both reads take every record, a million at a time.
-    std::array<std::uint8_t, kLargestRecordSize> record;
-    // A kind larger than the buffer would read as torn, never past it.
-    const unsigned got =
-        source.ReadRecord(n, record.data(), std::min<unsigned>(kind.recordSize, record.size()));
-    if (got < kind.recordSize) {
-        out.kind = ExportRecord::Kind::torn;
-        out.damage = "torn, " + std::to_string(got) + " of " + std::to_string(kind.recordSize) + " bytes";
-        return out;
+const std::uint8_t* RecordBytes(RecordSource& source, const RecordKind& kind, std::uint32_t n,
+                                RecordBuffer& room, unsigned& got) {
+    // Straight from the block: a copy per record is a third of a read's time.
+    if (const std::uint8_t* held = source.HeldRecord(n, kind.recordSize)) {
+        got = kind.recordSize;
+        return held;
     }
-    if (!IsLiveRecord(record.data())) return out;
-    DecodedRecord decoded = DecodeForExport(kind, record.data(), n);
-    if (!decoded.area) {
-        out.kind = ExportRecord::Kind::damaged;
-        out.damage = std::move(decoded.damage);
-        return out;
+    got = source.ReadRecord(n, room.data(), std::min<unsigned>(kind.recordSize, room.size()));
+    return got < kind.recordSize ? nullptr : room.data();
+}
+
+void ReadForExport(RecordSource& source, const RecordKind& kind, std::uint32_t n, ExportRecord& into) {
+    into.kind = ExportRecord::Kind::skipped;
+    into.damage.clear();
+    RecordBuffer room;
+    unsigned got = 0;
+    const std::uint8_t* record = RecordBytes(source, kind, n, room, got);
+    if (!record) {
+        into.kind = ExportRecord::Kind::torn;
+        into.damage = "torn, " + std::to_string(got) + " of " + std::to_string(kind.recordSize) + " bytes";
+        return;
     }
-    out.kind = ExportRecord::Kind::hotspot;
-    out.picture = std::move(decoded.picture);
-    out.area = std::move(*decoded.area);
-    return out;
+    if (!IsLiveRecord(record)) return;
+    into.picture = ReadRecordText(record + kPictureNameOffset);
+    if (!DecodeRecordArea(kind, record, n, into.area, &into.damage)) {
+        into.kind = ExportRecord::Kind::damaged;
+        return;
+    }
+    into.kind = ExportRecord::Kind::hotspot;
 }

@@ -21,6 +21,9 @@ class FileRecordSource : public RecordSource {
     std::uint32_t FirstMaybeLive(std::uint32_t n, std::uint32_t end) override {
         return m_blocks.NextLive(n, end);
     }
+    const std::uint8_t* HeldRecord(std::uint32_t n, unsigned size) override {
+        return size <= m_blocks.RecordSize() ? m_blocks.Record(n) : nullptr;
+    }
 
    private:
     HotspotRecordFile m_file;

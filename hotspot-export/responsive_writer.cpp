@@ -6,6 +6,8 @@
 // its tooltip; every shape is painted transparent, so that it is hit.
 #include <vector>
 
+#include "held_areas.h"
+#include "markup_text.h"
 #include "svg_shape.h"
 #include "writers.h"
 #include "written_area.h"
@@ -15,83 +17,95 @@ namespace {
 constexpr char kWrapperStyle[] = "display:inline-block;position:relative";
 constexpr char kImageStyle[] = "display:block;max-width:100%;height:auto";
 constexpr char kOverlayStyle[] = "position:absolute;left:0;top:0;width:100%;height:100%";
+constexpr std::size_t kFlushBytes = 1 << 16;
 
 class ResponsiveWriter : public XmlWriter {
    public:
     using XmlWriter::XmlWriter;
     void BeginPicture(const std::string& title, PictureSize size) override;
     void Area(const ::Area& area) override {
-        // The origin is no concern of the page, and may be a whole record.
-        m_held.push_back({m_held.size(), {area.shape, area.coords, area.attributes, {}}});
+        m_held.push_back({m_areas.Add(area), area.shape == AreaShape::defaultArea});
     }
     void EndPicture() override;
     void Finish() override { FinishLines(); }
 
    private:
+    // Where a held area lies; a default area is drawn first.
     struct Held {
-        std::size_t index;
-        ::Area area;
+        std::uint64_t at;
+        bool isDefault;
     };
-    void WriteArea(const Held& held);
+    void WriteArea(std::size_t index, const ::Area& area);
 
     PictureSize m_size;
+    HeldAreas m_areas;
     std::vector<Held> m_held;
+    ::Area m_area;
 };
 
 void ResponsiveWriter::BeginPicture(const std::string& title, PictureSize size) {
-    const QString w = QString::number(size.width), h = QString::number(size.height);
     m_size = size;
     m_held.clear();
-    m_xml.writeStartElement("div");
-    m_xml.writeAttribute("class", "hotspot-map");
-    m_xml.writeAttribute("style", kWrapperStyle);
-    m_xml.writeEmptyElement("img");
-    m_xml.writeAttribute("src", PictureUrl(title));
-    m_xml.writeAttribute("width", w);
-    m_xml.writeAttribute("height", h);
-    m_xml.writeAttribute("alt", XmlSafeText(title));
-    m_xml.writeAttribute("style", kImageStyle);
+    m_areas.Clear();
+    m_xml.Start("div");
+    m_xml.Attribute("class", "hotspot-map");
+    m_xml.Attribute("style", kWrapperStyle);
+    m_xml.Empty("img");
+    AppendUrl(m_xml.BeginValue("src"), title);
+    m_xml.EndValue();
+    m_xml.Attribute("width", size.width);
+    m_xml.Attribute("height", size.height);
+    m_xml.TextAttribute("alt", title);
+    m_xml.Attribute("style", kImageStyle);
+    Flush();
 }
 
 // The last painted is hit first, where a map tries its areas in order and
 // `default` only where no other lies: so the default areas go first, then
 // the rest, each kind last area first.
 void ResponsiveWriter::EndPicture() {
-    const QString w = QString::number(m_size.width), h = QString::number(m_size.height);
-    m_xml.writeStartElement("svg");
-    m_xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
-    m_xml.writeAttribute("viewBox", "0 0 " + w + " " + h);
-    m_xml.writeAttribute("preserveAspectRatio", "none");
-    m_xml.writeAttribute("style", kOverlayStyle);
+    m_xml.Start("svg");
+    m_xml.Attribute("xmlns", "http://www.w3.org/2000/svg");
+    AppendViewBox(m_xml.BeginValue("viewBox"), m_size);
+    m_xml.EndValue();
+    m_xml.Attribute("preserveAspectRatio", "none");
+    m_xml.Attribute("style", kOverlayStyle);
     for (bool defaults : {true, false})
-        for (auto held = m_held.rbegin(); held != m_held.rend(); ++held)
-            if ((held->area.shape == AreaShape::defaultArea) == defaults) WriteArea(*held);
-    m_xml.writeEndElement();
-    m_xml.writeEndElement();
+        for (std::size_t k = m_held.size(); k-- > 0;)
+            if (m_held[k].isDefault == defaults) {
+                m_areas.Get(m_held[k].at, m_area);
+                WriteArea(k, m_area);
+                // Written a piece at a time, not gathered whole.
+                if (m_buffer.size() >= kFlushBytes) Flush();
+            }
+    m_xml.End();
+    m_xml.End();
+    Flush();
     m_held.clear();
+    m_areas.Clear();
 }
 
 // data-area keeps the area's place in the map, which the drawing order
 // turns about.
-void ResponsiveWriter::WriteArea(const Held& held) {
-    const AreaTexts texts = TextsOf(held.area);
+void ResponsiveWriter::WriteArea(std::size_t index, const ::Area& area) {
+    const AreaTexts texts = TextsOf(area);
     const std::string* label = texts.Label();
     const auto name = [&] {
-        if (label && !label->empty()) m_xml.writeAttribute("aria-label", XmlSafeText(*label));
-        m_xml.writeAttribute("data-area", QString::number(held.index));
-        if (texts.title && !texts.title->empty()) m_xml.writeTextElement("title", XmlSafeText(*texts.title));
+        if (label && !label->empty()) m_xml.TextAttribute("aria-label", *label);
+        m_xml.Attribute("data-area", static_cast<std::int64_t>(index));
+        if (texts.title && !texts.title->empty()) m_xml.TextElement("title", *texts.title);
     };
     if (texts.link) {
-        m_xml.writeStartElement("a");
-        m_xml.writeAttribute("href", XmlSafeText(*texts.link));
-        if (texts.target) m_xml.writeAttribute("target", XmlSafeText(*texts.target));
+        m_xml.Start("a");
+        m_xml.TextAttribute("href", *texts.link);
+        if (texts.target) m_xml.TextAttribute("target", *texts.target);
         name();
     }
-    StartSvgShape(m_xml, held.area, m_size);
-    m_xml.writeAttribute("fill", "transparent");
+    StartSvgShape(m_xml, area, m_size);
+    m_xml.Attribute("fill", "transparent");
     if (!texts.link) name();
-    m_xml.writeEndElement();
-    if (texts.link) m_xml.writeEndElement();
+    m_xml.End();
+    if (texts.link) m_xml.End();
 }
 }  // namespace
 

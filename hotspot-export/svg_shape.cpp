@@ -2,23 +2,27 @@
 
 #include <algorithm>
 
+#include "markup_text.h"
 #include "written_area.h"
-#include "xml_output.h"
 
 namespace {
-QString Number(std::int64_t n) { return QString::number(n); }
-
-void StartRect(QXmlStreamWriter& xml, std::int64_t x, std::int64_t y, std::int64_t width,
-               std::int64_t height) {
-    xml.writeStartElement("rect");
-    xml.writeAttribute("x", Number(x));
-    xml.writeAttribute("y", Number(y));
-    xml.writeAttribute("width", Number(width));
-    xml.writeAttribute("height", Number(height));
+void StartRect(XmlMarkup& xml, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+    xml.Start("rect");
+    xml.Attribute("x", x);
+    xml.Attribute("y", y);
+    xml.Attribute("width", width);
+    xml.Attribute("height", height);
 }
 }  // namespace
 
-void StartSvgShape(QXmlStreamWriter& xml, const Area& area, PictureSize picture) {
+void AppendViewBox(std::string& out, PictureSize picture) {
+    out += "0 0 ";
+    AppendNumber(out, picture.width);
+    out += ' ';
+    AppendNumber(out, picture.height);
+}
+
+void StartSvgShape(XmlMarkup& xml, const Area& area, PictureSize picture) {
     const WrittenCoords coords(area);
     switch (area.shape) {
         case AreaShape::rect:
@@ -31,15 +35,16 @@ void StartSvgShape(QXmlStreamWriter& xml, const Area& area, PictureSize picture)
                       std::int64_t{coords.At(3)} - coords.At(1));
             return;
         case AreaShape::circle:
-            xml.writeStartElement("circle");
-            xml.writeAttribute("cx", Number(coords.At(0)));
-            xml.writeAttribute("cy", Number(coords.At(1)));
+            xml.Start("circle");
+            xml.Attribute("cx", coords.At(0));
+            xml.Attribute("cy", coords.At(1));
             // SVG refuses a negative radius; a browser's map hits nothing there.
-            xml.writeAttribute("r", Number(std::max(coords.At(2), 0)));
+            xml.Attribute("r", std::max(coords.At(2), 0));
             return;
         case AreaShape::poly:
-            xml.writeStartElement("polygon");
-            xml.writeAttribute("points", CoordsText(coords.Numbers(), ' '));
+            xml.Start("polygon");
+            AppendCoords(xml.BeginValue("points"), coords.Numbers(), ' ');
+            xml.EndValue();
             return;
         case AreaShape::defaultArea:
             StartRect(xml, 0, 0, picture.width, picture.height);

@@ -1,5 +1,6 @@
 #include "writers.h"
 
+#include "markup_text.h"
 #include "svg_shape.h"
 #include "written_area.h"
 #include "xml_output.h"
@@ -9,60 +10,58 @@ class HtmlWriter : public XmlWriter {
    public:
     using XmlWriter::XmlWriter;
     void BeginPicture(const std::string& title, PictureSize) override {
-        m_xml.writeStartElement("map");
-        m_xml.writeAttribute("name", XmlSafeText(title));
+        m_xml.Start("map");
+        m_xml.TextAttribute("name", title);
+        Flush();
     }
-    void Area(const ::Area& area) override {
-        const AreaTexts texts = TextsOf(area);
-        m_xml.writeEmptyElement("area");
-        m_xml.writeAttribute("shape", ShapeName(area.shape));
-        if (area.shape != AreaShape::defaultArea)
-            m_xml.writeAttribute("coords", CoordsText(WrittenCoords(area).Numbers(), ','));
-        if (texts.link)
-            m_xml.writeAttribute("href", XmlSafeText(*texts.link));
-        else
-            m_xml.writeAttribute("nohref", "nohref");
-        if (const std::string* label = texts.Label()) m_xml.writeAttribute("alt", XmlSafeText(*label));
-        if (texts.title) m_xml.writeAttribute("title", XmlSafeText(*texts.title));
-        if (texts.target) m_xml.writeAttribute("target", XmlSafeText(*texts.target));
-        for (const KeptAttribute& a : KeptAttributes(area))
-            m_xml.writeAttribute(QString::fromLatin1(a.name), XmlSafeText(*a.value));
+    void Area(const ::Area& area) override;
+    void EndPicture() override {
+        m_xml.End();
+        Flush();
     }
-    void EndPicture() override { m_xml.writeEndElement(); }
     void Finish() override { FinishLines(); }
 };
+
+void HtmlWriter::Area(const ::Area& area) {
+    const AreaTexts texts = TextsOf(area);
+    m_xml.Empty("area");
+    m_xml.Attribute("shape", ShapeName(area.shape));
+    if (area.shape != AreaShape::defaultArea) {
+        AppendCoords(m_xml.BeginValue("coords"), WrittenCoords(area).Numbers(), ',');
+        m_xml.EndValue();
+    }
+    if (texts.link)
+        m_xml.TextAttribute("href", *texts.link);
+    else
+        m_xml.Attribute("nohref", "nohref");
+    if (const std::string* label = texts.Label()) m_xml.TextAttribute("alt", *label);
+    if (texts.title) m_xml.TextAttribute("title", *texts.title);
+    if (texts.target) m_xml.TextAttribute("target", *texts.target);
+    for (const KeptAttribute& a : KeptAttributes(area)) m_xml.TextAttribute(a.name, *a.value);
+    Flush();
+}
 
 class SvgWriter : public XmlWriter {
    public:
     SvgWriter(QIODevice& out, PictureSize total) : XmlWriter(out) {
-        m_xml.writeStartDocument();
-        m_xml.writeDefaultNamespace("http://www.w3.org/2000/svg");
-        m_xml.writeStartElement("svg");
-        m_xml.writeAttribute("width", QString::number(total.width));
-        m_xml.writeAttribute("height", QString::number(total.height));
-        m_xml.writeAttribute("viewBox", QString("0 0 %1 %2").arg(total.width).arg(total.height));
+        m_xml.Declaration();
+        m_xml.Start("svg");
+        m_xml.Attribute("xmlns", "http://www.w3.org/2000/svg");
+        m_xml.Attribute("width", total.width);
+        m_xml.Attribute("height", total.height);
+        AppendViewBox(m_xml.BeginValue("viewBox"), total);
+        m_xml.EndValue();
+        Flush();
     }
-    void BeginPicture(const std::string& title, PictureSize size) override {
-        const QString w = QString::number(size.width), h = QString::number(size.height);
-        m_size = size;
-        m_xml.writeStartElement("svg");
-        m_xml.writeAttribute("x", "0");
-        m_xml.writeAttribute("y", QString::number(m_top));
-        m_xml.writeAttribute("width", w);
-        m_xml.writeAttribute("height", h);
-        m_xml.writeAttribute("viewBox", "0 0 " + w + " " + h);
-        m_xml.writeTextElement("title", XmlSafeText(title));
-        m_xml.writeEmptyElement("image");
-        m_xml.writeAttribute("href", PictureUrl(title));
-        m_xml.writeAttribute("width", w);
-        m_xml.writeAttribute("height", h);
-        m_top += size.height;
-    }
+    void BeginPicture(const std::string& title, PictureSize size) override;
     void Area(const ::Area& area) override;
-    void EndPicture() override { m_xml.writeEndElement(); }
+    void EndPicture() override {
+        m_xml.End();
+        Flush();
+    }
     void Finish() override {
-        m_xml.writeEndElement();
-        m_xml.writeEndDocument();
+        m_xml.End();
+        m_xml.EndDocument();
         FinishLines();
     }
 
@@ -70,6 +69,25 @@ class SvgWriter : public XmlWriter {
     std::int64_t m_top = 0;
     PictureSize m_size;
 };
+
+void SvgWriter::BeginPicture(const std::string& title, PictureSize size) {
+    m_size = size;
+    m_xml.Start("svg");
+    m_xml.Attribute("x", "0");
+    m_xml.Attribute("y", m_top);
+    m_xml.Attribute("width", size.width);
+    m_xml.Attribute("height", size.height);
+    AppendViewBox(m_xml.BeginValue("viewBox"), size);
+    m_xml.EndValue();
+    m_xml.TextElement("title", title);
+    m_xml.Empty("image");
+    AppendUrl(m_xml.BeginValue("href"), title);
+    m_xml.EndValue();
+    m_xml.Attribute("width", size.width);
+    m_xml.Attribute("height", size.height);
+    m_top += size.height;
+    Flush();
+}
 
 // The shape drawn in the order it comes, a later one over an earlier, its
 // title (else its alt) as its tooltip. A link that can run script leaves
@@ -81,20 +99,21 @@ void SvgWriter::Area(const ::Area& area) {
     const bool labelled =
         texts.alt && !texts.alt->empty() && shown != texts.alt && (!shown || *shown != *texts.alt);
     if (texts.link) {
-        m_xml.writeStartElement("a");
-        m_xml.writeAttribute("href", XmlSafeText(*texts.link));
-        if (texts.target) m_xml.writeAttribute("target", XmlSafeText(*texts.target));
-        if (labelled) m_xml.writeAttribute("aria-label", XmlSafeText(*texts.alt));
+        m_xml.Start("a");
+        m_xml.TextAttribute("href", *texts.link);
+        if (texts.target) m_xml.TextAttribute("target", *texts.target);
+        if (labelled) m_xml.TextAttribute("aria-label", *texts.alt);
     }
     StartSvgShape(m_xml, area, m_size);
-    m_xml.writeAttribute("fill", "none");
-    m_xml.writeAttribute("stroke", "red");
+    m_xml.Attribute("fill", "none");
+    m_xml.Attribute("stroke", "red");
     // The inside follows the link too, not the outline alone.
-    m_xml.writeAttribute("pointer-events", "visible");
-    if (!texts.link && labelled) m_xml.writeAttribute("aria-label", XmlSafeText(*texts.alt));
-    if (shown && !shown->empty()) m_xml.writeTextElement("title", XmlSafeText(*shown));
-    m_xml.writeEndElement();
-    if (texts.link) m_xml.writeEndElement();
+    m_xml.Attribute("pointer-events", "visible");
+    if (!texts.link && labelled) m_xml.TextAttribute("aria-label", *texts.alt);
+    if (shown && !shown->empty()) m_xml.TextElement("title", *shown);
+    m_xml.End();
+    if (texts.link) m_xml.End();
+    Flush();
 }
 }  // namespace
 

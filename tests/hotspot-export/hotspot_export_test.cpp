@@ -335,29 +335,44 @@ TEST_F(HotspotExportTest, SvgSizesOnlyFromPlainNamesInTheDataFilesOwnFolder) {
         {"...", "data/...", {12, 34}, {12, 34}},
         {"..pic.bmp", "data/..pic.bmp", {50, 15}, {50, 15}},
     };
-    std::filesystem::create_directories(folder.Path() / "data" / "sub");
-    std::vector<std::string> titles;
-    for (const auto& row : rows) {
-        if (row.pictureAt)
-            WriteTestPicture(folder.Path() / row.pictureAt, int(row.written.first), int(row.written.second));
-        titles.push_back(row.title);
-    }
-    std::filesystem::current_path(folder.Path() / "data");
-    WritePolyRecordsTitled(titles);
-    std::filesystem::current_path(folder.Path());
-    for (const char* format : {"svg", "responsive"}) {
-        SCOPED_TRACE(format);
-        const QByteArray out = Export({"--format", format, "data/POLYHOTS.DAT"}).out;
-        const std::vector<SvgPic> pics = std::string(format) == "svg" ? ParseSvg(out) : ParseResponsive(out);
-        ASSERT_EQ(pics.size(), std::size(rows));
-        for (std::size_t i = 0; i < pics.size(); ++i) {
-            SCOPED_TRACE(rows[i].title);
-            EXPECT_EQ(pics[i].pic.title, rows[i].title);
-            EXPECT_EQ(Size(pics[i].width, pics[i].height), rows[i].exported);
-            // Encoded, so that the name cannot reach outside the page's folder.
-            EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
-            EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
-                      pics[i].pic.title);
+    // With more pictures than are looked for one by one, the folder is
+    // listed instead: the same pictures must be found. Every fifth of the
+    // others has a file, its size from its number.
+    for (const int others : {0, 70}) {
+        SCOPED_TRACE(std::to_string(others) + " other pictures");
+        TempFolder own;
+        std::filesystem::create_directories(own.Path() / "data" / "sub");
+        std::vector<std::string> titles;
+        for (const auto& row : rows) {
+            if (row.pictureAt)
+                WriteTestPicture(own.Path() / row.pictureAt, int(row.written.first), int(row.written.second));
+            titles.push_back(row.title);
+        }
+        for (int k = 0; k < others; ++k) {
+            titles.push_back("other " + std::to_string(k) + ".bmp");
+            if (k % 5 == 0) WriteTestPicture(own.Path() / "data" / titles.back(), k + 1, k + 2);
+        }
+        std::filesystem::current_path(own.Path() / "data");
+        WritePolyRecordsTitled(titles);
+        std::filesystem::current_path(own.Path());
+        for (const char* format : {"svg", "responsive"}) {
+            SCOPED_TRACE(format);
+            const QByteArray out = RunExport({"--format", format, "data/POLYHOTS.DAT"}, own.Path()).out;
+            const std::vector<SvgPic> pics =
+                std::string(format) == "svg" ? ParseSvg(out) : ParseResponsive(out);
+            ASSERT_EQ(pics.size(), titles.size());
+            for (std::size_t i = 0; i < pics.size(); ++i) {
+                SCOPED_TRACE(titles[i]);
+                EXPECT_EQ(pics[i].pic.title, titles[i]);
+                const int k = static_cast<int>(i) - static_cast<int>(std::size(rows));
+                const Size expected = k < 0 ? rows[i].exported : k % 5 == 0 ? Size{k + 1, k + 2} : extent;
+                EXPECT_EQ(Size(pics[i].width, pics[i].height), expected);
+                // Encoded, so that the name cannot reach outside the page's folder.
+                EXPECT_EQ(pics[i].imageHref.find('/'), std::string::npos);
+                EXPECT_EQ(
+                    QUrl::fromPercentEncoding(QByteArray::fromStdString(pics[i].imageHref)).toStdString(),
+                    pics[i].pic.title);
+            }
         }
     }
 }
