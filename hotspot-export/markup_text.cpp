@@ -81,7 +81,8 @@ template <bool attribute>
 constexpr Form XmlForm() {
     Form form{{}, nullptr, nullptr};
     for (int c = 0x20; c < 0x80; ++c) form.plain[c] = c != '<' && c != '>' && c != '&' && c != '"';
-    form.plain['\t'] = form.plain['\n'] = form.plain['\r'] = !attribute;
+    form.plain[std::size_t{'\t'}] = form.plain[std::size_t{'\n'}] = form.plain[std::size_t{'\r'}] =
+        !attribute;
     form.ascii = [](std::string& out, std::string_view text, std::size_t at) {
         switch (text[at]) {
             case '<':
