@@ -199,4 +199,14 @@ BENCHMARK(BM_InterleavedBesideOnePicture)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Large blocks always mapped, as in the tool's own short run: glibc
+    // would otherwise raise the threshold after the first freed one, and
+    // later runs would keep their freed blocks resident in the heap.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,8 +15,8 @@
 #include "writers.h"
 
 constexpr std::uint64_t kMaxHeldHotspots = std::uint64_t{1} << 22;
-// About 400,000 hotspots of a site's links.
-constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{24} << 20;
+// About half a million hotspots of a site's links.
+constexpr std::uint64_t kMaxHeldBytes = std::uint64_t{32} << 20;
 
 struct GroupingCost {
     // Reads of the file, and the most hotspots held at once.

@@ -86,11 +86,15 @@ PictureIndex IndexPictures(RecordSource& source, const RecordKind& kind,
             ReadForExport(source, kind, next, records[at ^ 1]);
             index.Prefetch(records[at ^ 1].picture);
         }
-        if (!indexing.Take(n, records[at])) return index;
+        if (!indexing.Take(n, records[at])) break;
         n = next;
     }
-    if (const unsigned tail = source.TrailingBytes())
-        indexing.Warn(count, "torn, " + std::to_string(tail) + " of " + std::to_string(kind.recordSize) +
-                                 " bytes; left out");
+    if (n >= count)
+        if (const unsigned tail = source.TrailingBytes())
+            indexing.Warn(count, "torn, " + std::to_string(tail) + " of " + std::to_string(kind.recordSize) +
+                                     " bytes; left out");
+    // The room a hundred thousand pictures' growth left over is held while
+    // the second read holds hotspots.
+    index.pictures.shrink_to_fit();
     return index;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of an index by title, open addressed: a slot holds a
 // picture's number and its title's hash, so that a look-up costs a cache
-// miss or two where std::unordered_map's nodes cost four or five, and 8
+// miss or two where std::unordered_map's nodes cost four or five, and 16
 // bytes a picture where they cost a hundred. The first read looks up every
 // record's title among as many as a hundred thousand pictures.
 #include <cstdint>
