@@ -22,6 +22,7 @@
 
 #include "bench/scratch_folder.h"
 #include "bench/timed_pair.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/paint_watch.h"
@@ -41,7 +42,7 @@ void WriteHotspots(const std::string& picture) {
     for (int i = 0; i < kHotspots; ++i) {
         const int x = (i % cells) * cell + 8, y = (i / cells) * cell + 8, size = cell - 16;
         if (i % 2 == 0) {
-            doc.AddRectangle(CRect{x, y, x + size, y + size}, "rect.html");
+            StudioEdits(doc).AddRectangle(CRect{x, y, x + size, y + size}, "rect.html");
             continue;
         }
         std::vector<CPoint> corners;
@@ -50,7 +51,7 @@ void WriteHotspots(const std::string& picture) {
             corners.push_back({x + size / 2 + static_cast<int>(size / 2 * std::cos(a)),
                                y + size / 2 + static_cast<int>(size / 2 * std::sin(a))});
         }
-        doc.AddPolygon(corners, "poly.html");
+        StudioEdits(doc).AddPolygon(corners, "poly.html");
     }
     std::string error;
     if (!doc.Save(&error)) throw std::runtime_error("cannot write the hotspots: " + error);

@@ -30,6 +30,7 @@
 
 #include "bench/scratch_folder.h"
 #include "bench/timed_pair.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/paint_watch.h"
@@ -90,7 +91,7 @@ struct ScaleInput {
         StudioDocument doc;
         doc.Open(picture);
         std::vector<std::string> notes;
-        if (doc.ImportAreas(areas, &notes) != count) throw std::runtime_error("hotspots not taken");
+        if (StudioEdits(doc).ImportAreas(areas, &notes) != count) throw std::runtime_error("hotspots not taken");
         std::string error;
         if (!doc.Save(&error)) throw std::runtime_error("cannot write the hotspots: " + error);
     }
@@ -289,7 +290,7 @@ void BM_StudioEdit(benchmark::State& state) {
     for (auto _ : state) {
         const int by = ++step % 2 ? 1 : -1;
         state.SetIterationTime(Seconds([&] {
-            doc.Move(id, by, 0);
+            StudioEdits(doc).Move(id, by, 0);
             QApplication::processEvents();
         }));
     }
@@ -308,7 +309,7 @@ void BM_StudioSave(benchmark::State& state) {
     int step = 0;
     std::string error;
     for (auto _ : state) {
-        doc.Move(id, ++step % 2 ? 1 : -1, 0);
+        StudioEdits(doc).Move(id, ++step % 2 ? 1 : -1, 0);
         bool saved = false;
         state.SetIterationTime(Seconds([&] { saved = doc.Save(&error); }));
         if (!saved) return state.SkipWithError(error.c_str());

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <numeric>
 
-#include "canvas_view.h"
-
 namespace {
 const QColor kOutline(255, 40, 40);
 const QColor kSelectedOutline(40, 120, 255);
@@ -141,7 +139,7 @@ std::vector<std::size_t> AreaLayer::PlacesToPaint(const QRectF& exposed) const {
     std::vector<int> ids = m_doc.AreasMeeting(CRect{r.left(), r.top(), r.right(), r.bottom()});
     if (movingBy) ids.insert(ids.end(), m_view.Selection().Ids().begin(), m_view.Selection().Ids().end());
     if (preview) ids.push_back(preview->id);
-    if (m_view.Selected()) ids.push_back(m_view.Selected());
+    if (m_view.Selection().Single()) ids.push_back(m_view.Selection().Single());
     std::vector<std::size_t> places;
     places.reserve(ids.size());
     for (int id : ids)
@@ -162,12 +160,12 @@ void AreaLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
         const std::optional<Area> moved =
             chosen && movingBy ? Moved(areas[i], movingBy->x, movingBy->y) : std::nullopt;
         const Area& shown = preview && preview->id == id ? preview->area : moved ? *moved : areas[i];
-        if (id == m_view.Selected()) selected = shown;
+        if (id == m_view.Selection().Single()) selected = shown;
         if (!exposed.intersects(ShownBounds(shown).adjusted(-1, -1, 1, 1))) continue;
         PaintArea(painter, shown, id, chosen);
     }
     // Over every outline, so that no area drawn above hides them.
-    if (selected && m_view.CurrentTool() == Tool::select) PaintHandles(painter, *selected);
+    if (selected && m_view.ShowsHandles()) PaintHandles(painter, *selected);
     PaintDrafts(painter);
     PaintSnapMark(painter);
 }

@@ -8,9 +8,22 @@
 #include <optional>
 
 #include "area_shapes.h"
+#include "selection.h"
 #include "studio_document.h"
 
-class CanvasView;
+// What the layer shows besides the areas, as the view it lies in has it.
+class AreaLayerView {
+   public:
+    virtual double Zoom() const = 0;
+    // The polygon being drawn, its corners so far.
+    virtual const std::vector<CPoint>& Draft() const = 0;
+    virtual const AreaSelection& Selection() const = 0;
+    // Whether the selected area shows the handles that reshape it.
+    virtual bool ShowsHandles() const = 0;
+
+   protected:
+    ~AreaLayerView() = default;
+};
 
 // A handle of a rectangle and the edges (left, top, right, bottom) it drags.
 struct RectHandle {
@@ -23,7 +36,7 @@ CPoint RadiusHandle(const Circle& circle);
 
 class AreaLayer : public QGraphicsItem {
    public:
-    AreaLayer(const StudioDocument& doc, const CanvasView& view) : m_doc(doc), m_view(view) {}
+    AreaLayer(const StudioDocument& doc, const AreaLayerView& view) : m_doc(doc), m_view(view) {}
     void SetBounds(const QRectF& bounds);
     void SetPicture(const QRectF& picture) { m_picture = picture; }
     QRectF boundingRect() const override { return m_bounds; }
@@ -53,7 +66,7 @@ class AreaLayer : public QGraphicsItem {
     std::vector<std::size_t> PlacesToPaint(const QRectF& exposed) const;
 
     const StudioDocument& m_doc;
-    const CanvasView& m_view;
+    const AreaLayerView& m_view;
     QRectF m_bounds;
     QRectF m_picture;
 };

@@ -13,6 +13,7 @@
 #include <cctype>
 
 #include "area_shapes.h"
+#include "studio_edits.h"
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -38,7 +39,7 @@ AreaPanel::AreaPanel(StudioDocument& doc, QWidget* parent) : QWidget(parent), m_
     for (const Field& field : m_fields) HandKeysBack(field);
     connect(m_href, &QLineEdit::textEdited, this, [this] { ShowBytes(); });
     connect(m_noHref, &QCheckBox::clicked, this, [this](bool on) {
-        if (m_id) m_doc.SetNoHref(m_id, on);
+        if (m_id) StudioEdits(m_doc).SetNoHref(m_id, on);
     });
     // A target chosen from the list is committed as one typed and entered.
     connect(m_target, &QComboBox::activated, this, [this] { Commit(m_fields.back()); });
@@ -113,9 +114,9 @@ void AreaPanel::Commit(const Field& field) {
     const std::string text = field.edit->text().toStdString();
     const std::string_view name = field.name;
     if (name == "href") {
-        if (text != area->Href()) m_doc.SetHref(m_id, text);
+        if (text != area->Href()) StudioEdits(m_doc).SetHref(m_id, text);
     } else if (text != area->Value(name).value_or(std::string{})) {
-        m_doc.SetText(m_id, name, text);
+        StudioEdits(m_doc).SetText(m_id, name, text);
     }
 }
 

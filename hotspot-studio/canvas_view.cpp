@@ -10,6 +10,7 @@
 
 #include "area_layer.h"
 #include "arrange.h"
+#include "studio_edits.h"
 
 namespace {
 // How close, in screen pixels, the pointer must come to grab a vertex or handle.
@@ -280,7 +281,7 @@ CPoint CanvasView::SnappedCorner(QPointF scenePos) {
 }
 
 void CanvasView::Nudge(int dx, int dy) {
-    m_doc.NudgeAreas(MovedBy(m_doc, m_selection.Ids(), dx, dy), m_selection.Serial());
+    StudioEdits(m_doc).NudgeAreas(MovedBy(m_doc, m_selection.Ids(), dx, dy), m_selection.Serial());
 }
 
 // A vertex of the selected polygon (Ctrl deletes it), or a new one on an
@@ -292,7 +293,7 @@ bool CanvasView::GrabPolygon(int id, const Area& area, QPointF scenePos, CPoint 
         if (!Near(scenePos, points[std::size_t(i)])) continue;
         m_vertex = i;
         if (modifiers & Qt::ControlModifier) {
-            m_doc.DeleteVertex(id, i);
+            StudioEdits(m_doc).DeleteVertex(id, i);
             m_vertex = -1;
             return true;
         }
@@ -308,7 +309,7 @@ bool CanvasView::GrabPolygon(int id, const Area& area, QPointF scenePos, CPoint 
         const double t = std::clamp(QPointF::dotProduct(scenePos - edge.p1(), d) / len2, 0.0, 1.0);
         const QPointF foot = edge.p1() + t * d;
         if (QLineF(foot, scenePos).length() * Zoom() > kGrabDistance / 2) continue;
-        if (m_doc.InsertVertex(id, static_cast<int>(i) + 1, corner)) {
+        if (StudioEdits(m_doc).InsertVertex(id, static_cast<int>(i) + 1, corner)) {
             m_vertex = static_cast<int>(i) + 1;
             m_drag = Drag::vertex;
         }
@@ -385,22 +386,22 @@ void CanvasView::FinishGesture() {
     m_layer->movingBy.reset();
     m_layer->snapMark.reset();
     if (drag == Drag::move) {
-        m_doc.ChangeAreas(MovedBy(m_doc, m_selection.Ids(), m_moveBy.x, m_moveBy.y), "Move");
+        StudioEdits(m_doc).ChangeAreas(MovedBy(m_doc, m_selection.Ids(), m_moveBy.x, m_moveBy.y), "Move");
     } else if (drag == Drag::band) {
         FinishBand();
     } else if (drag == Drag::vertex) {
-        m_doc.MoveVertex(single, m_vertex, m_dragNow);
+        StudioEdits(m_doc).MoveVertex(single, m_vertex, m_dragNow);
     } else if (drag == Drag::handle && dragged) {
-        m_doc.SetRect(single, RectOf(*dragged));
+        StudioEdits(m_doc).SetRect(single, RectOf(*dragged));
     } else if (drag == Drag::radius && dragged) {
         const Circle circle = CircleOf(*dragged);
-        m_doc.SetCircle(single, circle.centre, circle.radius);
+        StudioEdits(m_doc).SetCircle(single, circle.centre, circle.radius);
     } else if (drag == Drag::rubber) {
         m_layer->rubber.reset();
-        if (int id = m_doc.AddRectangle(Ordered(m_dragStart, m_dragNow))) Select(id);
+        if (int id = StudioEdits(m_doc).AddRectangle(Ordered(m_dragStart, m_dragNow))) Select(id);
     } else if (drag == Drag::circle) {
         m_layer->circle.reset();
-        if (int id = m_doc.AddCircle(m_dragStart, m_radiusNow)) Select(id);
+        if (int id = StudioEdits(m_doc).AddCircle(m_dragStart, m_radiusNow)) Select(id);
     } else if (drag == Drag::trace) {
         m_draft.clear();
         QString note;
@@ -426,7 +427,7 @@ void CanvasView::ClosePolygon() {
     std::vector<CPoint> points = m_draft;
     m_draft.clear();
     m_layer->snapMark.reset();
-    if (int id = m_doc.AddPolygon(points)) Select(id);
+    if (int id = StudioEdits(m_doc).AddPolygon(points)) Select(id);
     m_layer->update();
 }
 

@@ -7,17 +7,17 @@
 #include <functional>
 #include <optional>
 
+#include "area_layer.h"
 #include "outline_gesture.h"
 #include "picture_item.h"
 #include "selection.h"
 #include "snapping.h"
 #include "studio_document.h"
 
-class AreaLayer;
 
 enum class Tool { select, rectangle, polygon, circle, test, outline, freehand };
 
-class CanvasView : public QGraphicsView {
+class CanvasView : public QGraphicsView, public AreaLayerView {
    public:
     explicit CanvasView(StudioDocument& doc, QWidget* parent = nullptr);
 
@@ -34,14 +34,15 @@ class CanvasView : public QGraphicsView {
     int Selected() const { return m_selection.Single(); }
     void Select(int id) { m_selection.Set(id); }
     AreaSelection& Selection() { return m_selection; }
-    const AreaSelection& Selection() const { return m_selection; }
+    const AreaSelection& Selection() const override { return m_selection; }
     // The vertex last clicked on the selected polygon, or -1.
     int CurrentVertex() const { return m_vertex; }
-    const std::vector<CPoint>& Draft() const { return m_draft; }
+    const std::vector<CPoint>& Draft() const override { return m_draft; }
     // The outline and freehand tools' gesture, and its colour tolerance.
     OutlineGesture& Tracing() { return m_tracing; }
 
-    double Zoom() const { return transform().m11(); }
+    double Zoom() const override { return transform().m11(); }
+    bool ShowsHandles() const override { return m_tool == Tool::select; }
     static constexpr double kMaxZoom = 32;
     // The pixel grid shows from this zoom on.
     static constexpr double kGridZoom = 8;

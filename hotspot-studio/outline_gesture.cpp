@@ -8,6 +8,7 @@
 #include "area_shapes.h"
 #include "outline_simplify.h"
 #include "outline_trace.h"
+#include "studio_edits.h"
 
 namespace {
 // Both tools keep a polygon within a pixel of what it follows.
@@ -76,7 +77,7 @@ int OutlineGesture::Finish(StudioDocument& doc, QString* note) {
     Area area = NewArea(AreaShape::poly, {});
     SetPointsOf(area, polygon.points);
     const std::string why = doc.Store() ? doc.Store()->WhyNotTaken(area) : std::string{};
-    const int id = doc.AddArea(area, what);
+    const int id = StudioEdits(doc).AddArea(area, what);
     if (!id) *note = "No hotspot added" + (why.empty() ? QString() : ": " + QString::fromStdString(why));
     return id;
 }

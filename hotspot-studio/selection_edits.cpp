@@ -6,6 +6,7 @@
 
 #include "area_clipboard.h"
 #include "area_shapes.h"
+#include "studio_edits.h"
 
 namespace {
 QString NameOf(Alignment how) {
@@ -81,7 +82,7 @@ void SelectionEdits::Copy() {
 bool SelectionEdits::Cut() {
     if (!CanChangeAll()) return false;
     Copy();
-    return m_doc.DeleteAreas(m_selection.Ids(), "Cut");
+    return StudioEdits(m_doc).DeleteAreas(m_selection.Ids(), "Cut");
 }
 
 std::vector<std::string> SelectionEdits::Paste() {
@@ -111,20 +112,20 @@ bool SelectionEdits::Place(const std::vector<Area>& areas, int step, const QStri
     std::vector<Area> moved;
     // A default area, or one a move would carry past 32 bits, stays where it is.
     for (const Area& area : areas) moved.push_back(Moved(area, by.x, by.y).value_or(area));
-    const std::vector<int> ids = m_doc.AddAreas(std::move(moved), what, notes);
+    const std::vector<int> ids = StudioEdits(m_doc).AddAreas(std::move(moved), what, notes);
     if (ids.empty()) return false;
     m_selection.Set(ids);
     return true;
 }
 
-bool SelectionEdits::Delete() { return CanChangeAll() && m_doc.DeleteAreas(m_selection.Ids(), "Delete"); }
+bool SelectionEdits::Delete() { return CanChangeAll() && StudioEdits(m_doc).DeleteAreas(m_selection.Ids(), "Delete"); }
 
 bool SelectionEdits::CanReorder(Restack how) const {
     return CanChangeAll() && Restacked(m_doc, m_selection.Ids(), how) != OrderOf(m_doc);
 }
 
 bool SelectionEdits::Reorder(Restack how) {
-    return CanChangeAll() && m_doc.Reorder(Restacked(m_doc, m_selection.Ids(), how), NameOf(how));
+    return CanChangeAll() && StudioEdits(m_doc).Reorder(Restacked(m_doc, m_selection.Ids(), how), NameOf(how));
 }
 
 bool SelectionEdits::CanAlign(Alignment how) const {
@@ -132,7 +133,7 @@ bool SelectionEdits::CanAlign(Alignment how) const {
 }
 
 bool SelectionEdits::Align(Alignment how) {
-    return CanChangeAll() && m_doc.ChangeAreas(Aligned(m_doc, m_selection.Ids(), how), NameOf(how));
+    return CanChangeAll() && StudioEdits(m_doc).ChangeAreas(Aligned(m_doc, m_selection.Ids(), how), NameOf(how));
 }
 
 bool SelectionEdits::CanDistribute(Spread how) const {
@@ -141,6 +142,6 @@ bool SelectionEdits::CanDistribute(Spread how) const {
 
 bool SelectionEdits::Distribute(Spread how) {
     return CanChangeAll() &&
-           m_doc.ChangeAreas(Distributed(m_doc, m_selection.Ids(), how),
+           StudioEdits(m_doc).ChangeAreas(Distributed(m_doc, m_selection.Ids(), how),
                              how == Spread::across ? "Distribute horizontally" : "Distribute vertically");
 }

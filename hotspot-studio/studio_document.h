@@ -3,7 +3,8 @@
 // document's life, from the store behind them (the editors' record files
 // today). Every change is a command on the undo stack: the areas change
 // only through the commands of studio_commands, which alone reach the
-// mutators; what is public reads, or makes and pushes one command.
+// mutators. The document makes no command itself: the changes by name are
+// StudioEdits', which make them and push them here.
 #include <QUndoStack>
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -77,45 +77,11 @@ class StudioDocument {
     bool IsModified() const { return !m_undo.isClean(); }
     QUndoStack& UndoStack() { return m_undo; }
 
-    // Each pushes one command, or refuses (0 or false) when the change
-    // would change nothing, make a shape no browser draws or touch what the
-    // store cannot change. New areas go before a `default` at the end.
-    int AddArea(Area area, const QString& what);
-    int AddRectangle(const CRect& rect, const std::string& link = {});
-    int AddPolygon(const std::vector<CPoint>& points, const std::string& link = {});
-    int AddCircle(CPoint centre, int radius, const std::string& link = {});
-    // At the end; one at most, as a browser takes the first alone.
-    int AddDefault();
-    bool Replace(int id, Area after, const QString& what);
-    bool Move(int id, int dx, int dy);
-    bool SetRect(int id, const CRect& rect);
-    bool SetCircle(int id, CPoint centre, int radius);
-    bool MoveVertex(int id, int index, CPoint to);
-    // The new vertex becomes number `index`, on the edge that ended there.
-    bool InsertVertex(int id, int index, CPoint at);
-    bool DeleteVertex(int id, int index);
-    bool Delete(int id);
-    bool SetHref(int id, const std::string& href);
-    bool SetNoHref(int id, bool on);
-    // A valued attribute (alt, title, target); empty text removes it.
-    bool SetText(int id, std::string_view name, const std::string& text);
-    // All areas in one command; those the store cannot take now are left
-    // out with a note. Returns how many were added.
-    int ImportAreas(const std::vector<Area>& areas, std::vector<std::string>* notes);
-
-    // What acts on several areas at once (studio_group_edits.cpp), each one
-    // step or nothing. Added go before a `default` at the end, a `default`
-    // last and one at most; what the store cannot take is left out with a
-    // note. Returns the new areas' ids.
-    std::vector<int> AddAreas(std::vector<Area> areas, const QString& what, std::vector<std::string>* notes);
-    // Every change or, when one would be refused, none.
-    bool ChangeAreas(const std::vector<std::pair<int, Area>>& changes, const QString& what);
-    // As ChangeAreas; a run of nudges of one selection (its serial) is one step.
-    bool NudgeAreas(const std::vector<std::pair<int, Area>>& changes, unsigned serial);
-    bool DeleteAreas(const std::vector<int>& ids, const QString& what);
-    // Every id of the document, in a new order; areas that may not change
-    // keep theirs among themselves.
-    bool Reorder(const std::vector<int>& order, const QString& what);
+    // An id no area has had in this document, for an area a command will add.
+    int NewId() { return m_nextId++; }
+    const std::vector<int>& Ids() const { return m_ids; }
+    // Where a new area goes: before the `default` areas at the end.
+    std::size_t InsertionPoint() const;
 
     // Asks askToLose first when the store cannot hold all of the areas;
     // false, with the reason (none when the user said no), when nothing or
@@ -134,13 +100,6 @@ class StudioDocument {
 
     // Read by the store: after the rest, outside the history.
     void CameIn(std::vector<Area> areas);
-    // Where a new area goes: before the `default` areas at the end.
-    std::size_t InsertionPoint() const;
-    bool PushReplace(int id, const Area& after, const char* what);
-    // A shape a browser draws, within the store's count of points.
-    bool IsDrawable(const Area& area) const;
-    // Whether the area may become `after`: it may change, and does.
-    bool MayBecome(int id, const Area& after) const;
 
     std::vector<Area> m_areas;
     // Alongside m_areas.

@@ -27,6 +27,7 @@
 #include "message_box.h"
 #include "platform/core/file.h"
 #include "picture_loader.h"
+#include "studio_edits.h"
 #include "studio_export.h"
 
 namespace {
@@ -267,14 +268,14 @@ void StudioWindow::BuildEditActions() {
     connect(Add("deletevertex", "Delete &Vertex", {QKeySequence("Ctrl+Backspace")},
                 "Delete the vertex last clicked (or Ctrl+click a vertex)"),
             &QAction::triggered, this,
-            [this] { m_doc.DeleteVertex(m_canvas->Selected(), m_canvas->CurrentVertex()); });
+            [this] { StudioEdits(m_doc).DeleteVertex(m_canvas->Selected(), m_canvas->CurrentVertex()); });
     connect(Add("editlink", "Edit &Link", {QKeySequence(Qt::Key_F2)},
                 "Edit the link text of the selected hotspot"),
             &QAction::triggered, this, [this] { m_panel->EditLink(); });
     connect(Add("adddefault", "Add De&fault Area", {},
                 "An area a browser follows where the pointer is on no other area"),
             &QAction::triggered, this, [this] {
-                if (const int id = m_doc.AddDefault()) m_canvas->Select(id);
+                if (const int id = StudioEdits(m_doc).AddDefault()) m_canvas->Select(id);
             });
 }
 
@@ -509,7 +510,7 @@ bool StudioWindow::ImportMapFrom(const QString& path) {
     }
     const ImportedMap map = ImportHtmlMap(page, m_doc.Title());
     std::vector<std::string> notes = map.notes;
-    const int added = m_doc.ImportAreas(map.areas, &notes);
+    const int added = StudioEdits(m_doc).ImportAreas(map.areas, &notes);
     QString text = QString("%1 area(s) added.").arg(added);
     for (const std::string& note : notes) text += "\n" + FromUtf8(note);
     tell(text);

@@ -7,6 +7,7 @@
 
 #include "hotspot-studio/page_store.h"
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 #include "page_probe.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_folder.h"
@@ -53,13 +54,13 @@ TEST(StudioPageHitsTest, ASavedPageIsHitInTheBrowserAsTheStudioHitsIt) {
     doc.Open(std::make_unique<PageStore>(std::move(*page), 0));
     ASSERT_EQ(doc.Areas().size(), 4u);
     const int circle = doc.IdAt(0), rect = doc.IdAt(1), poly = doc.IdAt(2), gone = doc.IdAt(3);
-    ASSERT_TRUE(doc.Move(rect, 6, 4));
-    ASSERT_TRUE(doc.MoveVertex(poly, 1, {44, 50}));
-    ASSERT_TRUE(doc.SetNoHref(circle, true));
-    ASSERT_TRUE(doc.Delete(gone));
-    ASSERT_NE(doc.AddCircle({62, 44}, 11, "four.html"), 0);
-    ASSERT_NE(doc.AddDefault(), 0);
-    ASSERT_TRUE(doc.SetHref(doc.IdAt(4), "sea.html"));
+    ASSERT_TRUE(StudioEdits(doc).Move(rect, 6, 4));
+    ASSERT_TRUE(StudioEdits(doc).MoveVertex(poly, 1, {44, 50}));
+    ASSERT_TRUE(StudioEdits(doc).SetNoHref(circle, true));
+    ASSERT_TRUE(StudioEdits(doc).Delete(gone));
+    ASSERT_NE(StudioEdits(doc).AddCircle({62, 44}, 11, "four.html"), 0);
+    ASSERT_NE(StudioEdits(doc).AddDefault(), 0);
+    ASSERT_TRUE(StudioEdits(doc).SetHref(doc.IdAt(4), "sea.html"));
     std::string error;
     ASSERT_TRUE(doc.Save(&error)) << error;
 

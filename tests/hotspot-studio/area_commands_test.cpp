@@ -7,6 +7,7 @@
 
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/studio_commands.h"
+#include "hotspot-studio/studio_edits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -70,8 +71,8 @@ TEST(AreaCommandsTest, CommandsUnderOneParentAreOneStepDoneAndUndoneInTurn) {
     TempFolder folder;
     StudioDocument doc;
     doc.Open(folder.Path() / "pic.bmp");
-    const int kept = doc.AddRectangle({0, 0, 10, 10}, "kept.html");
-    const int gone = doc.AddRectangle({20, 0, 30, 10}, "gone.html");
+    const int kept = StudioEdits(doc).AddRectangle({0, 0, 10, 10}, "kept.html");
+    const int gone = StudioEdits(doc).AddRectangle({20, 0, 30, 10}, "gone.html");
     const std::vector<Area> before = doc.Areas();
     const Area added = Rectangle({40, 0, 50, 10}, "added.html");
     Area changed = *doc.Find(kept);

@@ -9,6 +9,7 @@
 
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -33,15 +34,15 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
         const int size = Coord(0, 9) == 0 ? Coord(0, 3000) : Coord(0, 90);
         switch (Coord(0, 3)) {
             case 0:
-                doc.AddRectangle(CRect{x, y, x + size, y + Coord(0, 90)}, "r.html");
+                StudioEdits(doc).AddRectangle(CRect{x, y, x + size, y + Coord(0, 90)}, "r.html");
                 break;
             case 1:
-                doc.AddCircle({x, y}, std::max(1, size / 2), "c.html");
+                StudioEdits(doc).AddCircle({x, y}, std::max(1, size / 2), "c.html");
                 break;
             default: {
                 std::vector<CPoint> points;
                 for (int k = Coord(3, 9); k > 0; --k) points.push_back({x + Coord(0, size), y + Coord(0, size)});
-                doc.AddPolygon(points, "p.html");
+                StudioEdits(doc).AddPolygon(points, "p.html");
             }
         }
     }
@@ -55,10 +56,10 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
                 AddOne();
                 break;
             case 2:
-                doc.Move(id, Coord(-40, 40), Coord(-40, 40));
+                StudioEdits(doc).Move(id, Coord(-40, 40), Coord(-40, 40));
                 break;
             case 3:
-                if (doc.Delete(id)) gone.push_back(id);
+                if (StudioEdits(doc).Delete(id)) gone.push_back(id);
                 break;
             case 4:
                 doc.UndoStack().undo();
@@ -70,11 +71,11 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
                 std::vector<int> order;
                 for (std::size_t i = 0; i < count; ++i) order.push_back(doc.IdAt(i));
                 std::shuffle(order.begin(), order.end(), random);
-                doc.Reorder(order, "Restack");
+                StudioEdits(doc).Reorder(order, "Restack");
                 break;
             }
             default:
-                if (id && doc.Find(id)->shape == AreaShape::poly) doc.MoveVertex(id, 0, Point());
+                if (id && doc.Find(id)->shape == AreaShape::poly) StudioEdits(doc).MoveVertex(id, 0, Point());
         }
     }
 
@@ -109,7 +110,7 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
 
 TEST_P(AreaIndexTest, AnswersAsAScanThroughRandomEdits) {
     for (int i = 0; i < 60; ++i) AddOne();
-    ASSERT_NE(doc.AddDefault(), 0);
+    ASSERT_NE(StudioEdits(doc).AddDefault(), 0);
     for (int step = 0; step < 150; ++step) {
         Edit();
         ASSERT_NO_FATAL_FAILURE(ExpectAsScanned()) << "after step " << step;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "hotspot-studio/area_shapes.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_folder.h"
@@ -45,25 +46,25 @@ struct AreaListTest : testing::TestWithParam<unsigned> {
         const int x = Coord(0, 250), y = Coord(0, 150);
         switch (Coord(0, 7)) {
             case 0:
-                Doc().AddRectangle(CRect{x, y, x + 20, y + 10}, "r" + std::to_string(x) + ".html");
+                StudioEdits(Doc()).AddRectangle(CRect{x, y, x + 20, y + 10}, "r" + std::to_string(x) + ".html");
                 return true;
             case 1:
-                Doc().AddPolygon({{x, y}, {x + 30, y}, {x, y + Coord(5, 40)}}, "");
+                StudioEdits(Doc()).AddPolygon({{x, y}, {x + 30, y}, {x, y + Coord(5, 40)}}, "");
                 return true;
             case 2:
-                Doc().Delete(AnyId());
+                StudioEdits(Doc()).Delete(AnyId());
                 return true;
             case 3:
-                Doc().Move(AnyId(), Coord(-5, 5), Coord(-5, 5));
+                StudioEdits(Doc()).Move(AnyId(), Coord(-5, 5), Coord(-5, 5));
                 return false;
             case 4:
-                Doc().SetHref(AnyId(), "changed" + std::to_string(x) + ".html");
+                StudioEdits(Doc()).SetHref(AnyId(), "changed" + std::to_string(x) + ".html");
                 return false;
             case 5: {
                 std::vector<int> order;
                 for (std::size_t i = 0; i < Doc().Areas().size(); ++i) order.push_back(Doc().IdAt(i));
                 std::shuffle(order.begin(), order.end(), random);
-                Doc().Reorder(order, "Restack");
+                StudioEdits(Doc()).Reorder(order, "Restack");
                 return true;
             }
             case 6:
@@ -95,7 +96,7 @@ struct AreaListTest : testing::TestWithParam<unsigned> {
 };
 
 TEST_P(AreaListTest, FollowsTheDocumentRowByRow) {
-    for (int i = 0; i < 12; ++i) Doc().AddRectangle(CRect{i * 20, i * 10, i * 20 + 15, i * 10 + 8}, "start.html");
+    for (int i = 0; i < 12; ++i) StudioEdits(Doc()).AddRectangle(CRect{i * 20, i * 10, i * 20 + 15, i * 10 + 8}, "start.html");
     for (int step = 0; step < 120; ++step) {
         const int came = rowsCame, went = rowsWent;
         const bool mayMoveRows = Step();

@@ -14,6 +14,7 @@
 
 #include "editor_docs.h"
 #include "hotspot-studio/area_shapes.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_folder.h"
@@ -163,7 +164,7 @@ TEST_F(AreaPanelTest, TheAttributesNoFieldEditsAreShownAsTheyAre) {
     extra.Set("class", "islands");
     extra.SetFlag("download");
     extra.Set("title", "Small");
-    ASSERT_TRUE(Doc().Replace(Panel().Shown(), extra, "Attributes"));
+    ASSERT_TRUE(StudioEdits(Doc()).Replace(Panel().Shown(), extra, "Attributes"));
     QTableWidget& table = Panel().Others();
     std::vector<std::pair<std::string, std::string>> shown;
     for (int row = 0; row < table.rowCount(); ++row)

@@ -13,6 +13,7 @@
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/hotspot_records.h"
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -71,12 +72,12 @@ TEST_F(ArrangeTest, RestackingMovesTheSelectedByTheOneRuleAndIsOneStepUndoneWhol
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.selected) + " " + std::to_string(int(row.how)));
         Open();
-        ASSERT_NE(doc.AddDefault(), 0);
+        ASSERT_NE(StudioEdits(doc).AddDefault(), 0);
         const int steps = doc.UndoStack().count();
         std::vector<int> selected = Ids(row.selected);
         // The default area among them changes nothing: it stays last.
         selected.push_back(doc.IdAt(doc.Areas().size() - 1));
-        const bool moves = doc.Reorder(Restacked(doc, selected, row.how), "Restack");
+        const bool moves = StudioEdits(doc).Reorder(Restacked(doc, selected, row.how), "Restack");
         EXPECT_EQ(Order(), row.order);
         EXPECT_EQ(moves, std::string(row.order) != "abcd*");
         EXPECT_EQ(doc.UndoStack().count(), steps + (moves ? 1 : 0));
@@ -98,8 +99,8 @@ TEST_F(ArrangeTest, ASaveAfterARestackPutsTheRecordsInTheListsOrder) {
     editors::Quorlin2Save("pic.bmp", {20, 0, 29, 9}, "c");
     const std::string opened = FileBytes("IMAGLINK.DAT");
     Open();
-    ASSERT_TRUE(doc.Reorder(Restacked(doc, Ids("c"), Restack::toFront), "Bring to front"));
-    ASSERT_TRUE(doc.AddRectangle({30, 0, 39, 9}, "n"));
+    ASSERT_TRUE(StudioEdits(doc).Reorder(Restacked(doc, Ids("c"), Restack::toFront), "Bring to front"));
+    ASSERT_TRUE(StudioEdits(doc).AddRectangle({30, 0, 39, 9}, "n"));
     Save();
     EXPECT_EQ(doc.PlaceOf(Ids("c")[0]), "0");
     EXPECT_EQ(doc.PlaceOf(Ids("a")[0]), "2");
@@ -118,7 +119,7 @@ TEST_F(ArrangeTest, ASaveAfterARestackPutsTheRecordsInTheListsOrder) {
     }
     // Saved unchanged again, nothing moves.
     const std::string saved = FileBytes("IMAGLINK.DAT");
-    ASSERT_TRUE(doc.Move(Ids("n")[0], 1, 0));
+    ASSERT_TRUE(StudioEdits(doc).Move(Ids("n")[0], 1, 0));
     doc.UndoStack().undo();
     Save();
     EXPECT_EQ(FileBytes("IMAGLINK.DAT"), saved);
@@ -182,10 +183,10 @@ TEST_F(ArrangeTest, AlignAndDistributeLineUpTheOutlinesInOneStep) {
          {}},
     };
     Open();
-    ASSERT_NE(doc.AddRectangle({50, 40, 10, 10}, "r"), 0);
-    ASSERT_NE(doc.AddCircle({60, 80}, 10, "c"), 0);
-    ASSERT_NE(doc.AddPolygon({{110, 5}, {140, 15}, {120, 25}}, "p"), 0);
-    ASSERT_NE(doc.AddRectangle({200, 0, 205, 5}, "s"), 0);
+    ASSERT_NE(StudioEdits(doc).AddRectangle({50, 40, 10, 10}, "r"), 0);
+    ASSERT_NE(StudioEdits(doc).AddCircle({60, 80}, 10, "c"), 0);
+    ASSERT_NE(StudioEdits(doc).AddPolygon({{110, 5}, {140, 15}, {120, 25}}, "p"), 0);
+    ASSERT_NE(StudioEdits(doc).AddRectangle({200, 0, 205, 5}, "s"), 0);
     const Boxes opened = {{10, 10, 50, 40}, {50, 70, 70, 90}, {110, 5, 140, 25}, {200, 0, 205, 5}};
     const auto boxes = [&] {
         Boxes all;
@@ -199,7 +200,7 @@ TEST_F(ArrangeTest, AlignAndDistributeLineUpTheOutlinesInOneStep) {
         const AreaChanges changes = row.arrange(doc, Ids(row.selected));
         EXPECT_EQ(changes.empty(), row.after.empty());
         if (changes.empty()) continue;
-        ASSERT_TRUE(doc.ChangeAreas(changes, row.name));
+        ASSERT_TRUE(StudioEdits(doc).ChangeAreas(changes, row.name));
         EXPECT_EQ(boxes(), row.after);
         EXPECT_EQ(doc.UndoStack().index(), steps + 1);
         doc.UndoStack().undo();

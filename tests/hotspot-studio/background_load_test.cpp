@@ -18,6 +18,7 @@
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/hotspot_records.h"
 #include "hotspot-studio/record_store.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "suite/hotspots/record_blocks.h"
 #include "suite/hotspots/record_file.h"
@@ -176,14 +177,14 @@ TEST_F(BackgroundLoadTest, AKindBeingReadCannotChangeAndASaveLeavesItsFileAloneW
     doc.OpenInBackground(Picture());
     EXPECT_FALSE(IsLoading(doc, HotspotKind::rect)) << "one record is read in the open";
     ASSERT_TRUE(IsLoading(doc, HotspotKind::poly));
-    EXPECT_EQ(doc.AddPolygon({{0, 0}, {9, 0}, {0, 9}}), 0);
-    EXPECT_NE(doc.AddRectangle({1, 1, 30, 30}, "new.html"), 0);
+    EXPECT_EQ(StudioEdits(doc).AddPolygon({{0, 0}, {9, 0}, {0, 9}}), 0);
+    EXPECT_NE(StudioEdits(doc).AddRectangle({1, 1, 30, 30}, "new.html"), 0);
     std::vector<std::string> notes;
     Area rect = NewArea(AreaShape::rect, "r.html");
     SetRectOf(rect, {2, 2, 8, 8});
     Area poly = NewArea(AreaShape::poly, "p.html");
     SetPointsOf(poly, {{0, 0}, {5, 0}, {0, 5}});
-    EXPECT_EQ(doc.ImportAreas({rect, poly}, &notes), 1);
+    EXPECT_EQ(StudioEdits(doc).ImportAreas({rect, poly}, &notes), 1);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NE(notes[0].find("still being read"), std::string::npos) << notes[0];
     std::string error;
@@ -194,7 +195,7 @@ TEST_F(BackgroundLoadTest, AKindBeingReadCannotChangeAndASaveLeavesItsFileAloneW
     doc.HoldLoadingAt(std::nullopt);
     ASSERT_TRUE(WaitUntil([&] { return !doc.IsLoading(); }));
     EXPECT_EQ(Shown(doc, HotspotKind::poly), ReadOneByOne(folder.Path(), HotspotKind::poly));
-    EXPECT_NE(doc.AddPolygon({{0, 0}, {9, 0}, {0, 9}}), 0) << "once read, it changes";
+    EXPECT_NE(StudioEdits(doc).AddPolygon({{0, 0}, {9, 0}, {0, 9}}), 0) << "once read, it changes";
 }
 
 TEST_F(BackgroundLoadTest, ACancelledReadingLeavesWhatWasReadReadOnlyAndASaveWritesNothingIntoItsFile) {
@@ -215,11 +216,11 @@ TEST_F(BackgroundLoadTest, ACancelledReadingLeavesWhatWasReadReadOnlyAndASaveWri
         EXPECT_TRUE(IsLoading(doc, k.kind));
         const int id = doc.IdAt(0);
         const auto refusesEveryChange = [&](const char* when) {
-            EXPECT_FALSE(doc.Delete(id)) << when;
-            EXPECT_FALSE(doc.Move(id, 1, 1)) << when;
-            EXPECT_FALSE(doc.SetHref(id, "changed.html")) << when;
-            EXPECT_EQ(k.kind == HotspotKind::rect ? doc.AddRectangle({0, 0, 9, 9})
-                                                  : doc.AddPolygon({{0, 0}, {9, 0}, {0, 9}}),
+            EXPECT_FALSE(StudioEdits(doc).Delete(id)) << when;
+            EXPECT_FALSE(StudioEdits(doc).Move(id, 1, 1)) << when;
+            EXPECT_FALSE(StudioEdits(doc).SetHref(id, "changed.html")) << when;
+            EXPECT_EQ(k.kind == HotspotKind::rect ? StudioEdits(doc).AddRectangle({0, 0, 9, 9})
+                                                  : StudioEdits(doc).AddPolygon({{0, 0}, {9, 0}, {0, 9}}),
                       0)
                 << when;
         };

@@ -16,6 +16,7 @@
 
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/hotspot_records.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_folder.h"
@@ -93,9 +94,9 @@ TEST(HostileRecordsTest, CornersAtTheEndsOfThe32BitRangeAreShownAndEditedSafely)
     paint();
     EXPECT_EQ(RectOf(doc.Areas()[0]), before[0]);
     // Sides as far apart as they can be still make a rectangle.
-    EXPECT_TRUE(doc.SetRect(doc.IdAt(0), {INT_MAX, 10, INT_MIN, 0}));
+    EXPECT_TRUE(StudioEdits(doc).SetRect(doc.IdAt(0), {INT_MAX, 10, INT_MIN, 0}));
     EXPECT_EQ(RectOf(doc.Areas()[0]), (CRect{INT_MIN, 0, INT_MAX, 10}));
-    EXPECT_NE(doc.AddRectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, "all.html"), 0);
+    EXPECT_NE(StudioEdits(doc).AddRectangle({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, "all.html"), 0);
 }
 
 }  // namespace

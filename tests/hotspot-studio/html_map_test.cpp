@@ -8,6 +8,7 @@
 #include "hotspot-export/writers.h"
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/html_map_import.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_export.h"
 #include "tests/hotspot-export/parsers.h"
 #include "tests/support/script_href.h"
@@ -63,7 +64,7 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
     EXPECT_EQ(map.areas[4].Href(), "elsewhere.html");
 
     std::vector<std::string> notes;
-    ASSERT_EQ(doc.ImportAreas(map.areas, &notes), 5);
+    ASSERT_EQ(StudioEdits(doc).ImportAreas(map.areas, &notes), 5);
     EXPECT_TRUE(notes.empty());
     const std::string expected = Written([&](HotspotWriter& w) {
         for (const Area& a : map.areas) w.Area(a);
@@ -76,7 +77,7 @@ TEST_F(HtmlMapTest, EveryAreaKindImportedAndExportedAgainIsTheSameMap) {
     StudioDocument again;
     TempFolder other;
     again.Open(other.Path() / "pic.bmp");
-    ASSERT_EQ(again.ImportAreas(ImportHtmlMap(once).areas, nullptr), 5);
+    ASSERT_EQ(StudioEdits(again).ImportAreas(ImportHtmlMap(once).areas, nullptr), 5);
     EXPECT_EQ(Exported(again, ExportFormat::html), once);
 }
 
@@ -98,7 +99,7 @@ TEST(HtmlMapImport, AnAreaWithoutALinkStaysWithoutOne) {
 TEST_F(HtmlMapTest, AnImportIsOneStepOfTheHistory) {
     const ImportedMap map = ImportHtmlMap(
         R"(<map name="m"><area shape="rect" coords="1,1,9,9" href="a"><area shape="circ" coords="5,5,3"></map>)");
-    ASSERT_EQ(doc.ImportAreas(map.areas, nullptr), 2);
+    ASSERT_EQ(StudioEdits(doc).ImportAreas(map.areas, nullptr), 2);
     EXPECT_EQ(doc.Areas().size(), 2u);
     EXPECT_EQ(doc.UndoStack().count(), 1);
     doc.UndoStack().undo();
@@ -196,7 +197,7 @@ TEST_F(HtmlMapTest, ALinkKeepsItsByteOrderMarkFromImportToEveryExport) {
     // The alt as the editors' records give it, the link again.
     for (const auto& row : rows)
         page += std::string("<area coords=\"1,1,9,9\" href=\"") + row.href + "\" alt=\"" + row.href + "\">";
-    ASSERT_EQ(doc.ImportAreas(ImportHtmlMap(page + "</map>").areas, nullptr), int(std::size(rows)));
+    ASSERT_EQ(StudioEdits(doc).ImportAreas(ImportHtmlMap(page + "</map>").areas, nullptr), int(std::size(rows)));
 
     const struct {
         ExportFormat format;
@@ -226,7 +227,7 @@ TEST_F(HtmlMapTest, ALinkKeepsItsByteOrderMarkFromImportToEveryExport) {
 }
 
 TEST_F(HtmlMapTest, JsonAndSvgComeFromTheExportsWriters) {
-    doc.AddRectangle({50, 40, 10, 10}, "r.html");
+    StudioEdits(doc).AddRectangle({50, 40, 10, 10}, "r.html");
     const std::string json = Exported(doc, ExportFormat::json);
     EXPECT_NE(json.find(R"({"index": 0, "shape": "rect", "coords": [10, 10, 50, 40], "link": "r.html"})"),
               std::string::npos)

@@ -11,6 +11,7 @@
 
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(PageStoreTest, TheMapsAreasComeInWithTheirPlacesAndEverythingMayChange) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(doc.CanChange(Id(i))) << i;
     // More than any record holds, and a link longer than a record's.
     EXPECT_GT(doc.MostPoints(), 100'000u);
-    const int added = doc.AddCircle({30, 30}, 5, std::string(300, 'x') + ".html");
+    const int added = StudioEdits(doc).AddCircle({30, 30}, 5, std::string(300, 'x') + ".html");
     ASSERT_NE(added, 0);
     EXPECT_EQ(doc.PlaceOf(added), "new");
 }
@@ -110,9 +111,9 @@ TEST_F(PageStoreTest, TheMapsAreasComeInWithTheirPlacesAndEverythingMayChange) {
 TEST_F(PageStoreTest, AMoveAnAddAndADeleteAreSavedIntoTheMapAloneAndASecondSaveLandsToo) {
     Open();
     const int circle = Id(1);
-    ASSERT_TRUE(doc.Move(Id(0), 100, 5));  // two digits longer
-    ASSERT_NE(doc.AddRectangle({5, 60, 25, 90}, "new.html"), 0);
-    ASSERT_TRUE(doc.Delete(Id(2)));
+    ASSERT_TRUE(StudioEdits(doc).Move(Id(0), 100, 5));  // two digits longer
+    ASSERT_NE(StudioEdits(doc).AddRectangle({5, 60, 25, 90}, "new.html"), 0);
+    ASSERT_TRUE(StudioEdits(doc).Delete(Id(2)));
     Save();
     std::string saved = Read(page);
     EXPECT_EQ(saved.substr(0, kHead.size()), kHead);
@@ -129,7 +130,7 @@ TEST_F(PageStoreTest, AMoveAnAddAndADeleteAreSavedIntoTheMapAloneAndASecondSaveL
     EXPECT_EQ(Shapes(SavedAreas()), expected);
     EXPECT_EQ(doc.PlaceOf(doc.IdAt(2)), "line 13");
 
-    ASSERT_TRUE(doc.SetHref(circle, "two-b.html"));
+    ASSERT_TRUE(StudioEdits(doc).SetHref(circle, "two-b.html"));
     Save();
     saved = Read(page);
     EXPECT_NE(
@@ -146,8 +147,8 @@ TEST_F(PageStoreTest, AMoveAnAddAndADeleteAreSavedIntoTheMapAloneAndASecondSaveL
 // it, whose span is another area's now: it is written as a new one.
 TEST_F(PageStoreTest, AnAreaBroughtBackAfterASaveIsWrittenAgainOnce) {
     Open();
-    ASSERT_TRUE(doc.Move(Id(0), 100, 0));
-    ASSERT_TRUE(doc.Delete(Id(1)));
+    ASSERT_TRUE(StudioEdits(doc).Move(Id(0), 100, 0));
+    ASSERT_TRUE(StudioEdits(doc).Delete(Id(1)));
     Save();
     doc.UndoStack().undo();  // the circle is back
     ASSERT_TRUE(doc.IsModified());
@@ -181,7 +182,7 @@ TEST_F(PageStoreTest, APageAnotherProgramWroteIsAskedAboutAndNoLeavesItsBytes) {
         asked.clear();
         overwrite = row.answer;
         Open();
-        ASSERT_TRUE(doc.Move(Id(0), 1, 0));
+        ASSERT_TRUE(StudioEdits(doc).Move(Id(0), 1, 0));
         if (row.changed) folder.WriteText("two.html", theirs);
         std::string error;
         EXPECT_EQ(doc.Save(&error), row.saved);
@@ -206,7 +207,7 @@ TEST_F(PageStoreTest, WithoutAnyoneToAskAChangedPageIsNotWritten) {
     std::optional<OpenedPage> opened = ReadPage(page.string(), &why);
     ASSERT_TRUE(opened) << why;
     doc.Open(std::make_unique<PageStore>(std::move(*opened), 1));
-    ASSERT_TRUE(doc.Move(Id(0), 1, 0));
+    ASSERT_TRUE(StudioEdits(doc).Move(Id(0), 1, 0));
     folder.WriteText("two.html", "<p>gone</p>");
     std::string error;
     EXPECT_FALSE(doc.Save(&error));
@@ -228,7 +229,7 @@ TEST_F(PageStoreTest, AMapNotReadWholeIsReadOnlyAndNotSaved) {
     doc.Open(std::make_unique<PageStore>(std::move(opened), 1));
     EXPECT_EQ(doc.ReadOnlyNote(), "read-only");
     EXPECT_FALSE(doc.CanChange(Id(0)));
-    EXPECT_EQ(doc.AddRectangle({1, 1, 5, 5}), 0);
+    EXPECT_EQ(StudioEdits(doc).AddRectangle({1, 1, 5, 5}), 0);
     EXPECT_EQ(Read(page), kPage);
 }
 
@@ -246,7 +247,7 @@ TEST_F(PageStoreTest, ANewMapIsWrittenByTheFirstSaveAndEditedLikeAnyOther) {
     doc.Open(std::make_unique<PageStore>(std::move(*opened), 0, name));
     EXPECT_EQ(doc.Title(), "two.html #lone");
     EXPECT_TRUE(doc.Areas().empty());
-    const int rect = doc.AddRectangle({1, 2, 30, 40}, "r.html");
+    const int rect = StudioEdits(doc).AddRectangle({1, 2, 30, 40}, "r.html");
     ASSERT_NE(rect, 0);
     EXPECT_EQ(Read(page), lone);
     Save();
@@ -257,7 +258,7 @@ TEST_F(PageStoreTest, ANewMapIsWrittenByTheFirstSaveAndEditedLikeAnyOther) {
         "  <area shape=\"rect\" coords=\"1,2,30,40\" href=\"r.html\" alt=\"r.html\">\n</map>\n"
         "<p>B</p>\n</body></html>\n");
     EXPECT_EQ(doc.PlaceOf(rect), "line 5");
-    ASSERT_TRUE(doc.Move(rect, 1, 0));
+    ASSERT_TRUE(StudioEdits(doc).Move(rect, 1, 0));
     Save();
     EXPECT_NE(Read(page).find("coords=\"2,2,31,40\""), std::string::npos) << Read(page);
 }

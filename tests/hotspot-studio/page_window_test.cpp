@@ -15,6 +15,7 @@
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/page_maps.h"
 #include "hotspot-studio/page_picture.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/hostile_files.h"
@@ -154,7 +155,7 @@ TEST_F(PageWindowTest, ChoosingNoMapOrKeepingTheChangesOpensNothing) {
     EXPECT_FALSE(window->OpenPicture(PathOf("two.html")));
     EXPECT_EQ(window->windowTitle(), "hotspot-studio");
     ASSERT_TRUE(window->OpenPicture(PathOf("pic.bmp")));
-    ASSERT_NE(Doc().AddRectangle({1, 1, 9, 9}, "x.html"), 0);
+    ASSERT_NE(StudioEdits(Doc()).AddRectangle({1, 1, 9, 9}, "x.html"), 0);
     int asked = 0;
     window->askToSave = [&] {
         ++asked;
@@ -341,7 +342,7 @@ TEST_F(PageWindowTest, AMapOfMoreAreasThanTheStudioListsIsShownReadOnlyWithANote
     EXPECT_EQ(window->windowTitle(), "big.html #m[*] - hotspot-studio (read-only)");
     EXPECT_NE(Told().toStdString().find("more than 100000 areas"), std::string::npos) << Told().toStdString();
     EXPECT_FALSE(Doc().CanChange(Doc().IdAt(0)));
-    EXPECT_EQ(Doc().AddRectangle({1, 1, 5, 5}, "y"), 0);
+    EXPECT_EQ(StudioEdits(Doc()).AddRectangle({1, 1, 5, 5}, "y"), 0);
     EXPECT_EQ(Read(folder.Path() / "big.html"), page + "</map>\n");
 }
 
@@ -359,7 +360,7 @@ TEST_F(PageWindowTest, APageWithoutAMapOffersItsPictureANewOneWrittenByTheFirstS
     ASSERT_TRUE(window->OpenPicture(PathOf("lone.html")));
     EXPECT_EQ(window->windowTitle(), "lone.html #pic[*] - hotspot-studio");
     EXPECT_EQ(window->Canvas().Picture().size(), QSize(200, 100));
-    ASSERT_NE(Doc().AddCircle({50, 50}, 10, "c.html"), 0);
+    ASSERT_NE(StudioEdits(Doc()).AddCircle({50, 50}, 10, "c.html"), 0);
     EXPECT_EQ(Read(folder.Path() / "lone.html"), lone);
     Shortcut(QKeySequence::Save);
     EXPECT_EQ(Read(folder.Path() / "lone.html"),

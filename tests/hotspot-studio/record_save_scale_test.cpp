@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -34,10 +35,10 @@ struct Edit {
 };
 
 const Edit kEdits[] = {
-    {"a rectangle moved", "IMAGLINK.DAT", 272, [](StudioDocument& d, int id) { return d.Move(id, 1, 0); }, false},
-    {"a rectangle's link", "IMAGLINK.DAT", 272, [](StudioDocument& d, int id) { return d.SetHref(id, "new.html"); },
+    {"a rectangle moved", "IMAGLINK.DAT", 272, [](StudioDocument& d, int id) { return StudioEdits(d).Move(id, 1, 0); }, false},
+    {"a rectangle's link", "IMAGLINK.DAT", 272, [](StudioDocument& d, int id) { return StudioEdits(d).SetHref(id, "new.html"); },
      false},
-    {"a polygon moved", "POLYHOTS.DAT", 1060, [](StudioDocument& d, int id) { return d.Move(id, 0, 1); }, true},
+    {"a polygon moved", "POLYHOTS.DAT", 1060, [](StudioDocument& d, int id) { return StudioEdits(d).Move(id, 0, 1); }, true},
 };
 
 TEST(RecordSaveScaleTest, OneEditRewritesOneRecord) {
@@ -49,9 +50,9 @@ TEST(RecordSaveScaleTest, OneEditRewritesOneRecord) {
         for (int i = 0; i < 400; ++i) {
             const int x = (i % 20) * 10, y = (i / 20) * 10;
             if (i % 2)
-                doc.AddPolygon({{x, y}, {x + 8, y}, {x, y + 8}}, "p.html");
+                StudioEdits(doc).AddPolygon({{x, y}, {x + 8, y}, {x, y + 8}}, "p.html");
             else
-                doc.AddRectangle(CRect{x, y, x + 8, y + 8}, "r.html");
+                StudioEdits(doc).AddRectangle(CRect{x, y, x + 8, y + 8}, "r.html");
         }
         std::string error;
         ASSERT_TRUE(doc.Save(&error)) << error;

@@ -18,6 +18,7 @@
 #include "editor_docs.h"
 #include "hotspot-studio/area_clipboard.h"
 #include "hotspot-studio/area_shapes.h"
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 #include "suite/hotspots/record_file.h"
 #include "tests/support/bmp_writer.h"
@@ -398,7 +399,7 @@ TEST_F(SelectionTest, AStudioPastesWhatAnotherCopiedWithEveryAttribute) {
     round.Set("title", "A \"round\" <one> & more");
     round.Set("target", "_blank");
     round.SetFlag("data-flag");
-    const int id = Doc().AddArea(round, "Add circle");
+    const int id = StudioEdits(Doc()).AddArea(round, "Add circle");
     ASSERT_NE(id, 0);
     Canvas().Select(id);
     window->Action("copy")->trigger();

@@ -2,6 +2,7 @@
 // and read: what a save writes, byte for byte, what undo takes back, and the
 // hold on the files.
 #include "hotspot-studio/studio_document.h"
+#include "hotspot-studio/studio_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,10 @@ TEST_F(StudioDocumentTest, RectanglesMovedDeletedAndNewAreWhatQuorlin2ReadsBack)
     const Bytes before = FileBytes("IMAGLINK.DAT");
     OpenPicture();
     ASSERT_EQ(doc.Areas().size(), 2u) << "the other picture's and the free record are not this picture's";
-    ASSERT_TRUE(doc.Move(IdOfRecord(HotspotKind::rect, 0), 5, -3));
-    ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::rect, 2)));
-    ASSERT_NE(doc.AddRectangle({70, 60, 20, 50}, "new.html"), 0);
-    ASSERT_NE(doc.AddRectangle({1, 1, 9, 9}, "newer.html"), 0);
+    ASSERT_TRUE(StudioEdits(doc).Move(IdOfRecord(HotspotKind::rect, 0), 5, -3));
+    ASSERT_TRUE(StudioEdits(doc).Delete(IdOfRecord(HotspotKind::rect, 2)));
+    ASSERT_NE(StudioEdits(doc).AddRectangle({70, 60, 20, 50}, "new.html"), 0);
+    ASSERT_NE(StudioEdits(doc).AddRectangle({1, 1, 9, 9}, "newer.html"), 0);
     Save();
     doc.Close();
 
@@ -125,13 +126,13 @@ TEST_F(StudioDocumentTest, PolygonVertexEditsAndNewOnesAreWhatQuorlin4ReadsBack)
     OpenPicture();
     ASSERT_EQ(doc.Areas().size(), 2u);
     const int squareId = IdOfRecord(HotspotKind::poly, 0);
-    ASSERT_TRUE(doc.MoveVertex(squareId, 2, {70, 55}));
-    ASSERT_TRUE(doc.InsertVertex(squareId, 1, {35, 0}));
-    ASSERT_TRUE(doc.DeleteVertex(squareId, 4));
-    ASSERT_TRUE(doc.SetHref(squareId, "kite.html"));
-    ASSERT_TRUE(doc.Delete(IdOfRecord(HotspotKind::poly, 2)));
+    ASSERT_TRUE(StudioEdits(doc).MoveVertex(squareId, 2, {70, 55}));
+    ASSERT_TRUE(StudioEdits(doc).InsertVertex(squareId, 1, {35, 0}));
+    ASSERT_TRUE(StudioEdits(doc).DeleteVertex(squareId, 4));
+    ASSERT_TRUE(StudioEdits(doc).SetHref(squareId, "kite.html"));
+    ASSERT_TRUE(StudioEdits(doc).Delete(IdOfRecord(HotspotKind::poly, 2)));
     const Points triangle = {{0, 0}, {9, 0}, {0, 9}};
-    ASSERT_NE(doc.AddPolygon(triangle, "tri.html"), 0);
+    ASSERT_NE(StudioEdits(doc).AddPolygon(triangle, "tri.html"), 0);
     Save();
     doc.Close();
 
@@ -161,40 +162,40 @@ struct Edit {
 const Edit kEdits[] = {
     {"add rectangle", false,
      [](StudioDocument& d, int, int) {
-         return d.AddRectangle({1, 2, 30, 40}) != 0;
+         return StudioEdits(d).AddRectangle({1, 2, 30, 40}) != 0;
      }},
     {"add polygon", false,
      [](StudioDocument& d, int, int) {
-         return d.AddPolygon({{0, 0}, {5, 0}, {0, 5}}) != 0;
+         return StudioEdits(d).AddPolygon({{0, 0}, {5, 0}, {0, 5}}) != 0;
      }},
-    {"move rectangle", true, [](StudioDocument& d, int r, int) { return d.Move(r, -4, 9); }},
-    {"move polygon", true, [](StudioDocument& d, int, int p) { return d.Move(p, 3, 3); }},
+    {"move rectangle", true, [](StudioDocument& d, int r, int) { return StudioEdits(d).Move(r, -4, 9); }},
+    {"move polygon", true, [](StudioDocument& d, int, int p) { return StudioEdits(d).Move(p, 3, 3); }},
     {"resize", true,
      [](StudioDocument& d, int r, int) {
-         return d.SetRect(r, {10, 10, 90, 45});
+         return StudioEdits(d).SetRect(r, {10, 10, 90, 45});
      }},
     {"move vertex", true,
      [](StudioDocument& d, int, int p) {
-         return d.MoveVertex(p, 0, {1, 1});
+         return StudioEdits(d).MoveVertex(p, 0, {1, 1});
      }},
     {"insert vertex", true,
      [](StudioDocument& d, int, int p) {
-         return d.InsertVertex(p, 4, {5, 30});
+         return StudioEdits(d).InsertVertex(p, 4, {5, 30});
      }},
-    {"delete vertex", true, [](StudioDocument& d, int, int p) { return d.DeleteVertex(p, 3); }},
-    {"delete rectangle", true, [](StudioDocument& d, int r, int) { return d.Delete(r); }},
-    {"delete polygon", true, [](StudioDocument& d, int, int p) { return d.Delete(p); }},
-    {"link text", true, [](StudioDocument& d, int r, int) { return d.SetHref(r, "changed.html"); }},
-    {"no link", true, [](StudioDocument& d, int r, int) { return d.SetNoHref(r, true); }},
+    {"delete vertex", true, [](StudioDocument& d, int, int p) { return StudioEdits(d).DeleteVertex(p, 3); }},
+    {"delete rectangle", true, [](StudioDocument& d, int r, int) { return StudioEdits(d).Delete(r); }},
+    {"delete polygon", true, [](StudioDocument& d, int, int p) { return StudioEdits(d).Delete(p); }},
+    {"link text", true, [](StudioDocument& d, int r, int) { return StudioEdits(d).SetHref(r, "changed.html"); }},
+    {"no link", true, [](StudioDocument& d, int r, int) { return StudioEdits(d).SetNoHref(r, true); }},
     {"add circle", false,
      [](StudioDocument& d, int, int) {
-         return d.AddCircle({30, 30}, 12) != 0;
+         return StudioEdits(d).AddCircle({30, 30}, 12) != 0;
      }},
-    {"add default", false, [](StudioDocument& d, int, int) { return d.AddDefault() != 0; }},
+    {"add default", false, [](StudioDocument& d, int, int) { return StudioEdits(d).AddDefault() != 0; }},
     // What no record holds: saved, the record stays as it was.
-    {"alt text", false, [](StudioDocument& d, int r, int) { return d.SetText(r, "alt", "Island"); }},
-    {"title", false, [](StudioDocument& d, int r, int) { return d.SetText(r, "title", "Island"); }},
-    {"target", false, [](StudioDocument& d, int, int p) { return d.SetText(p, "target", "_blank"); }},
+    {"alt text", false, [](StudioDocument& d, int r, int) { return StudioEdits(d).SetText(r, "alt", "Island"); }},
+    {"title", false, [](StudioDocument& d, int r, int) { return StudioEdits(d).SetText(r, "title", "Island"); }},
+    {"target", false, [](StudioDocument& d, int, int p) { return StudioEdits(d).SetText(p, "target", "_blank"); }},
 };
 
 TEST_F(StudioDocumentTest, UndoOfEveryEditKindGivesBackTheOpenedFilesBytes) {
@@ -230,7 +231,7 @@ TEST_F(StudioDocumentTest, UndoOfEveryEditKindGivesBackTheOpenedFilesBytes) {
 TEST_F(StudioDocumentTest, ANewHotspotSavedThenUndoneLeavesADeletedRecordAndRedoBringsItBack) {
     editors::Quorlin2Save("pic.bmp", {10, 10, 50, 40}, "r.html");
     OpenPicture();
-    ASSERT_NE(doc.AddRectangle({1, 2, 30, 40}, "n.html"), 0);
+    ASSERT_NE(StudioEdits(doc).AddRectangle({1, 2, 30, 40}, "n.html"), 0);
     Save();
     const Bytes saved = FileBytes("IMAGLINK.DAT");
     doc.UndoStack().undo();
@@ -258,10 +259,10 @@ TEST_F(StudioDocumentTest, AFileAnEditorHoldsIsShownReadOnlyAndNeverWritten) {
     ASSERT_EQ(doc.Areas().size(), 2u) << "read all the same";
     const int r = IdOfRecord(HotspotKind::rect, 0);
     EXPECT_EQ(LinkOfId(r), "r.html");
-    EXPECT_FALSE(doc.Move(r, 1, 1));
-    EXPECT_FALSE(doc.Delete(r));
-    EXPECT_EQ(doc.AddRectangle({0, 0, 9, 9}), 0);
-    EXPECT_TRUE(doc.Move(IdOfRecord(HotspotKind::poly, 0), 1, 1));
+    EXPECT_FALSE(StudioEdits(doc).Move(r, 1, 1));
+    EXPECT_FALSE(StudioEdits(doc).Delete(r));
+    EXPECT_EQ(StudioEdits(doc).AddRectangle({0, 0, 9, 9}), 0);
+    EXPECT_TRUE(StudioEdits(doc).Move(IdOfRecord(HotspotKind::poly, 0), 1, 1));
     Save();
     EXPECT_EQ(FileBytes("IMAGLINK.DAT"), rects);
 }
@@ -285,7 +286,7 @@ TEST_F(StudioDocumentTest, MissingFilesAreCreatedOnlyByASaveThatNeedsThem) {
     OpenPicture();
     EXPECT_TRUE(doc.Areas().empty());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "IMAGLINK.DAT"));
-    ASSERT_NE(doc.AddPolygon({{0, 0}, {5, 0}, {0, 5}}, "p.html"), 0);
+    ASSERT_NE(StudioEdits(doc).AddPolygon({{0, 0}, {5, 0}, {0, 5}}, "p.html"), 0);
     Save();
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "IMAGLINK.DAT"));
     EXPECT_EQ(FileBytes("POLYHOTS.DAT").size(), kPoly);
@@ -305,8 +306,8 @@ TEST_F(StudioDocumentTest, ALinkLongerThanARecordHoldsIsKeptWholeUntilASaveCutsI
     };
     for (std::uint32_t n = 0; n < std::size(rows); ++n) {
         SCOPED_TRACE(n);
-        const int id = doc.AddRectangle({0, 0, 9, 9});
-        ASSERT_TRUE(doc.SetHref(id, rows[n].link));
+        const int id = StudioEdits(doc).AddRectangle({0, 0, 9, 9});
+        ASSERT_TRUE(StudioEdits(doc).SetHref(id, rows[n].link));
         EXPECT_EQ(LinkOfId(id), rows[n].link) << "kept whole";
         asked.clear();
         Save();
@@ -316,31 +317,31 @@ TEST_F(StudioDocumentTest, ALinkLongerThanARecordHoldsIsKeptWholeUntilASaveCutsI
             << asked[0];
         const Bytes record = Record(FileBytes("IMAGLINK.DAT"), kRect, n);
         EXPECT_EQ(ReadRecordText(record.data() + kLinkTextOffset), rows[n].saved);
-        EXPECT_FALSE(doc.SetHref(id, rows[n].link)) << "no change, no command";
+        EXPECT_FALSE(StudioEdits(doc).SetHref(id, rows[n].link)) << "no change, no command";
     }
 }
 
 TEST_F(StudioDocumentTest, RefusedChangesPushNothing) {
     OpenPicture();
-    const int poly = doc.AddPolygon({{0, 0}, {5, 0}, {0, 5}});
+    const int poly = StudioEdits(doc).AddPolygon({{0, 0}, {5, 0}, {0, 5}});
     const int count = doc.UndoStack().count();
-    EXPECT_FALSE(doc.DeleteVertex(poly, 0)) << "three points at least";
-    EXPECT_EQ(doc.AddRectangle({5, 5, 5, 20}), 0) << "no width";
-    EXPECT_EQ(doc.AddPolygon({{0, 0}, {5, 0}}), 0);
-    EXPECT_EQ(doc.AddPolygon(Points(101, CPoint{1, 1})), 0);
-    EXPECT_FALSE(doc.Move(poly, 0, 0));
-    EXPECT_FALSE(doc.MoveVertex(poly, 3, {1, 1}));
+    EXPECT_FALSE(StudioEdits(doc).DeleteVertex(poly, 0)) << "three points at least";
+    EXPECT_EQ(StudioEdits(doc).AddRectangle({5, 5, 5, 20}), 0) << "no width";
+    EXPECT_EQ(StudioEdits(doc).AddPolygon({{0, 0}, {5, 0}}), 0);
+    EXPECT_EQ(StudioEdits(doc).AddPolygon(Points(101, CPoint{1, 1})), 0);
+    EXPECT_FALSE(StudioEdits(doc).Move(poly, 0, 0));
+    EXPECT_FALSE(StudioEdits(doc).MoveVertex(poly, 3, {1, 1}));
     EXPECT_EQ(doc.UndoStack().count(), count);
 }
 
 // The rows lie where the editors' rules and a browser's agree.
 TEST_F(StudioDocumentTest, HitTestAgreesWithTheEditorsOnTheSharedRows) {
     OpenPicture();
-    const int rect = doc.AddRectangle(hit_table::kRect);
+    const int rect = StudioEdits(doc).AddRectangle(hit_table::kRect);
     for (const auto& row : hit_table::kRectRows)
         EXPECT_EQ(doc.HitTest(row.p) == rect, row.hit) << row.p.x << "," << row.p.y;
-    doc.Delete(rect);
-    const int star = doc.AddPolygon(hit_table::kStar);
+    StudioEdits(doc).Delete(rect);
+    const int star = StudioEdits(doc).AddPolygon(hit_table::kStar);
     for (const auto& row : hit_table::kStarRows)
         EXPECT_EQ(doc.HitTest(row.p) == star, row.hit) << row.p.x << "," << row.p.y;
 }
@@ -351,13 +352,13 @@ namespace {
 
 TEST_F(StudioDocumentTest, ACircleIsAddedMovedResizedUndoneAndSavedAsAPolygonOnItsRim) {
     OpenPicture();
-    const int id = doc.AddCircle({40, 30}, 10, "round.html");
+    const int id = StudioEdits(doc).AddCircle({40, 30}, 10, "round.html");
     ASSERT_NE(id, 0);
     EXPECT_EQ(CircleOf(*doc.Find(id)), (Circle{{40, 30}, 10}));
-    ASSERT_TRUE(doc.Move(id, 5, -5));
-    ASSERT_TRUE(doc.SetCircle(id, {45, 25}, 20));
-    EXPECT_FALSE(doc.SetCircle(id, {45, 25}, 0)) << "no inside";
-    EXPECT_EQ(doc.AddCircle({1, 1}, 0), 0);
+    ASSERT_TRUE(StudioEdits(doc).Move(id, 5, -5));
+    ASSERT_TRUE(StudioEdits(doc).SetCircle(id, {45, 25}, 20));
+    EXPECT_FALSE(StudioEdits(doc).SetCircle(id, {45, 25}, 0)) << "no inside";
+    EXPECT_EQ(StudioEdits(doc).AddCircle({1, 1}, 0), 0);
     EXPECT_EQ(doc.UndoStack().count(), 3);
     const Circle steps[] = {{{45, 25}, 20}, {{45, 25}, 10}, {{40, 30}, 10}};
     for (const Circle& c : steps) {
@@ -389,11 +390,11 @@ TEST_F(StudioDocumentTest, TheFirstAreaHitWinsAndTheDefaultOnlyWhereNoOtherIs) {
     OpenPicture();
     ASSERT_EQ(doc.Areas().size(), 1u);
     const int dragged = doc.IdAt(0);
-    const int fallback = doc.AddDefault();
-    const int rect = doc.AddRectangle({40, 30, 100, 80}, "rect.html");
-    const int circle = doc.AddCircle({120, 60}, 30, "circle.html");
+    const int fallback = StudioEdits(doc).AddDefault();
+    const int rect = StudioEdits(doc).AddRectangle({40, 30, 100, 80}, "rect.html");
+    const int circle = StudioEdits(doc).AddCircle({120, 60}, 30, "circle.html");
     ASSERT_NE(fallback, 0);
-    EXPECT_EQ(doc.AddDefault(), 0) << "a browser takes the first default alone";
+    EXPECT_EQ(StudioEdits(doc).AddDefault(), 0) << "a browser takes the first default alone";
     ASSERT_EQ(doc.Areas().size(), 4u);
     EXPECT_EQ(doc.IdAt(3), fallback) << "listed last, the new areas before it";
     const struct {
@@ -404,7 +405,7 @@ TEST_F(StudioDocumentTest, TheFirstAreaHitWinsAndTheDefaultOnlyWhereNoOtherIs) {
         {{140, 60}, circle}, {{5, 5}, fallback},  {{60, 20}, fallback}, {{100, 50}, circle},
     };
     for (const auto& row : rows) EXPECT_EQ(doc.HitTest(row.p), row.hit) << row.p.x << "," << row.p.y;
-    ASSERT_TRUE(doc.Delete(fallback));
+    ASSERT_TRUE(StudioEdits(doc).Delete(fallback));
     EXPECT_EQ(doc.HitTest({5, 5}), 0);
 }
 
@@ -422,25 +423,25 @@ TEST_F(StudioDocumentTest, ASaveAsksBeforeLosingWhatARecordCannotHoldAndNoWrites
     } rows[] = {
         {"a circle",
          [](StudioDocument& d, int, int) {
-             return d.AddCircle({30, 30}, 9) != 0;
+             return StudioEdits(d).AddCircle({30, 30}, 9) != 0;
          },
          "area 3: a circle"},
-        {"a default", [](StudioDocument& d, int, int) { return d.AddDefault() != 0; },
+        {"a default", [](StudioDocument& d, int, int) { return StudioEdits(d).AddDefault() != 0; },
          "area 3: the default area"},
-        {"a title", [](StudioDocument& d, int r, int) { return d.SetText(r, "title", "Island"); },
+        {"a title", [](StudioDocument& d, int r, int) { return StudioEdits(d).SetText(r, "title", "Island"); },
          "area 1: the title"},
-        {"an alt", [](StudioDocument& d, int r, int) { return d.SetText(r, "alt", "Small"); },
+        {"an alt", [](StudioDocument& d, int r, int) { return StudioEdits(d).SetText(r, "alt", "Small"); },
          "area 1: the alt"},
-        {"a target", [](StudioDocument& d, int, int p) { return d.SetText(p, "target", "_top"); },
+        {"a target", [](StudioDocument& d, int, int p) { return StudioEdits(d).SetText(p, "target", "_top"); },
          "area 2: the target"},
-        {"a long link", [](StudioDocument& d, int, int p) { return d.SetHref(p, std::string(128, 'l')); },
+        {"a long link", [](StudioDocument& d, int, int p) { return StudioEdits(d).SetHref(p, std::string(128, 'l')); },
          "area 2: a link over 127 bytes"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         OpenPicture();
         const int r = IdOfRecord(HotspotKind::rect, 0), p = IdOfRecord(HotspotKind::poly, 0);
-        ASSERT_TRUE(doc.Move(p, 1, 1)) << "a change a record holds";
+        ASSERT_TRUE(StudioEdits(doc).Move(p, 1, 1)) << "a change a record holds";
         ASSERT_TRUE(row.change(doc, r, p));
         asked.clear();
         doc.askToLose = [this](const std::string& question) {

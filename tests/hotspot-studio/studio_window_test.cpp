@@ -1,5 +1,6 @@
 // The window as a user drives it, through real mouse and key events on the
 // real widgets.
+#include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
 
 #include <gtest/gtest.h>
@@ -459,7 +460,7 @@ TEST_F(StudioWindowTest, ExportReplacesARegularFileWholeOrLeavesItAsItWas) {
 }
 
 TEST_F(StudioWindowTest, ClosingWithUnsavedChangesAsksFirst) {
-    Doc().Move(Doc().IdAt(0), 1, 1);
+    StudioEdits(Doc()).Move(Doc().IdAt(0), 1, 1);
     int asked = 0;
     window->askToSave = [&] {
         ++asked;
@@ -522,7 +523,7 @@ TEST_F(StudioWindowTest, ASaveIntoAFileGoneFromItsNameAsksAndWritesOnlyAFreshOne
         asked.push_back(question);
         return false;
     };
-    ASSERT_TRUE(Doc().Move(Doc().IdAt(0), 1, 1));
+    ASSERT_TRUE(StudioEdits(Doc()).Move(Doc().IdAt(0), 1, 1));
     Shortcut(QKeySequence::Save);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].contains("\"" + QString::fromStdString(data.string()) + "\" was deleted or replaced"))
@@ -632,7 +633,7 @@ TEST_F(StudioWindowTest, ASaveThatWouldLoseACircleAsksAndCancelWritesNothing) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string before = bytes();
-    ASSERT_NE(Doc().AddCircle({60, 100}, 20, "round.html"), 0);
+    ASSERT_NE(StudioEdits(Doc()).AddCircle({60, 100}, 20, "round.html"), 0);
     std::vector<QString> asked;
     window->askToLose = [&](const QString& question) {
         asked.push_back(question);
