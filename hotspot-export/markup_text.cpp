@@ -3,35 +3,9 @@
 #include <QStringDecoder>
 #include <charconv>
 
-namespace {
-// The length of the UTF-8 character at `at`, 0 where the bytes are none:
-// overlong, a surrogate, past U+10FFFF or cut short. Qt's decoder takes
-// exactly these as they are.
-std::size_t CharacterLength(std::string_view s, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > s.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    return length;
-}
+#include "suite/hotspots/utf8_sequence.h"
 
+namespace {
 // A form's rules: which ASCII bytes go as they are, what the others and a
 // few whole characters become. `wide` appends and says true for a character
 // it writes otherwise.
@@ -54,8 +28,8 @@ bool AppendIn(const Form& form, std::string& out, std::string_view text) {
         if (c < 0x80) {
             form.ascii(out, text, i++);
         } else {
-            const std::size_t length = CharacterLength(text, i);
-            if (length == 0) return false;
+            const std::size_t length = Utf8Sequence(text, i);
+            if (length == 0 || length == kUtf8CutShort) return false;
             if (!form.wide(out, text.substr(i, length))) out.append(text.data() + i, length);
             i += length;
         }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "suite/hotspots/utf8_sequence.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
@@ -162,7 +164,8 @@ PageEncoding SniffPageEncoding(std::string_view page) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = begin;
     const auto* end = p + bytes.size();
     while (p < end) {
         // Eight ASCII bytes at a time: most of a page is markup.
@@ -179,23 +182,9 @@ bool IsValidUtf8(std::string_view bytes) {
             ++p;
             continue;
         }
-        // The second byte's range shuts out overlong forms, surrogates and
-        // what lies past U+10FFFF.
-        int more = 0;
-        unsigned low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF)
-            more = 1;
-        else if (c >= 0xE0 && c <= 0xEF)
-            more = 2, low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
-        else if (c >= 0xF0 && c <= 0xF4)
-            more = 3, low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
-        else
-            return false;
-        if (end - p <= more) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (int i = 2; i <= more; ++i)
-            if (p[i] < 0x80 || p[i] > 0xBF) return false;
-        p += more + 1;
+        const std::size_t length = Utf8Sequence(bytes, std::size_t(p - begin));
+        if (length == 0 || length == kUtf8CutShort) return false;
+        p += length;
     }
     return true;
 }

@@ -2,49 +2,19 @@
 
 #include <cstring>
 
+#include "utf8_sequence.h"
+
 namespace {
-// What the UTF-8 sequence at `at` is: its length when whole and valid,
-// kCutShort when it is valid as far as the text goes but the text ends
-// inside it, 0 when it is invalid (overlong, a surrogate, past U+10FFFF).
-constexpr std::size_t kCutShort = static_cast<std::size_t>(-1);
-
-std::size_t Utf8Sequence(std::string_view s, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if (at + i >= s.size()) return kCutShort;
-        const unsigned char c = byte(at + i);
-        if (i == 1 ? (c < low || c > high) : (c & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
 // Whether `s` is UTF-8; a character the text ends inside counts as valid
 // when `cutAllowed`, and `length` then ends before it.
 bool IsUtf8(std::string_view s, bool cutAllowed, std::size_t& length) {
     for (std::size_t at = 0; at < s.size();) {
         const std::size_t n = Utf8Sequence(s, at);
-        if (n == kCutShort && cutAllowed) {
+        if (n == kUtf8CutShort && cutAllowed) {
             length = at;
             return true;
         }
-        if (n == 0 || n == kCutShort) return false;
+        if (n == 0 || n == kUtf8CutShort) return false;
         at += n;
     }
     length = s.size();
