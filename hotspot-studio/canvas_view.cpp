@@ -102,12 +102,8 @@ void CanvasView::Refresh() {
 
 void CanvasView::SetTool(Tool tool) {
     m_tool = tool;
-    m_draft.clear();
-    m_tracing.Cancel();
-    m_drag = Drag::none;
-    m_layer->preview.reset();
-    m_layer->rubber.reset();
-    m_layer->circle.reset();
+    // A gesture of the tool before ends with it, its previews too.
+    CancelGesture();
     m_layer->highlighted = 0;
     if (tool != Tool::test && onTestHit) onTestHit(0);
     setCursor(tool == Tool::select ? Qt::ArrowCursor

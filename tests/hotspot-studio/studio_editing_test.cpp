@@ -458,3 +458,22 @@ TEST_F(StudioEditingTest, TheWindowHasTheStudiosDrawnIcon) {
 }
 
 }  // namespace
+
+// A tool chosen in the middle of a move ends the move: the outline is not
+// left drawn where the drag had taken it, nor moved by the release.
+TEST_F(StudioEditingTest, AToolChosenInTheMiddleOfAMoveLeavesNothingBehind) {
+    const int id = IdOfLink("rect.html");
+    const QPoint grab = Canvas().mapFromScene(QPointF(30, 10.5));
+    const QPoint dragged = Canvas().mapFromScene(QPointF(30, 130.5));
+    const std::string underneath = PaintedAt(dragged);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, grab);
+    QTest::mouseMove(Viewport(), Canvas().mapFromScene(QPointF(30, 70.5)));
+    QTest::mouseMove(Viewport(), dragged);
+    ASSERT_NE(PaintedAt(dragged), underneath) << "the drag shows no outline where it went";
+    window->Action("rectangle")->trigger();
+    window->Action("select")->trigger();
+    EXPECT_EQ(PaintedAt(dragged), underneath);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, dragged);
+    EXPECT_EQ(PaintedAt(dragged), underneath);
+    EXPECT_EQ(RectOf(*Doc().Find(id)), CRect(10, 10, 50, 40));
+}
