@@ -1,10 +1,11 @@
 #include "held_areas.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unistd.h>
 #include <string_view>
 
 namespace {
-constexpr std::size_t kChunkBytes = 1 << 20;
 // Chunks kept for the next picture.
 constexpr std::size_t kKeptChunks = 4;
 // Where an area lies: its chunk above, its offset in the chunk below.
@@ -41,36 +42,95 @@ const std::uint8_t* TakeText(const std::uint8_t* from, std::string& text) {
 }
 }  // namespace
 
-void HeldAreas::Clear() {
-    if (m_chunks.size() > kKeptChunks) m_chunks.resize(kKeptChunks);
-    m_used = 0;
-    m_filled = 0;
+HeldAreas::HeldAreas(std::size_t chunksInMemory) : m_inMemoryCap(std::max<std::size_t>(chunksInMemory, 1)) {}
+
+HeldAreas::~HeldAreas() {
+    if (m_file) std::fclose(m_file);
 }
 
-// A chunk is never moved, and an area never spans two: one larger than a
-// chunk has a chunk of its own size.
-std::uint8_t* HeldAreas::Room(std::size_t bytes) {
-    if (m_used == 0 || m_filled + bytes > m_chunks[m_used - 1].size) {
-        if (m_used == m_chunks.size() || m_chunks[m_used].size < bytes) {
-            const std::size_t size = std::max(kChunkBytes, bytes);
-            Chunk chunk{std::make_unique_for_overwrite<std::uint8_t[]>(size), size};
-            if (m_used == m_chunks.size())
-                m_chunks.push_back(std::move(chunk));
-            else
-                m_chunks[m_used] = std::move(chunk);
-        }
-        ++m_used;
-        m_filled = 0;
+void HeldAreas::Clear() {
+    if (m_chunks.size() > kKeptChunks) m_chunks.resize(kKeptChunks);
+    for (Chunk& chunk : m_chunks) {
+        chunk.filled = 0;
+        chunk.fileAt = -1;
+        if (!chunk.bytes) chunk.size = 0;
     }
-    std::uint8_t* room = m_chunks[m_used - 1].bytes.get() + m_filled;
-    m_filled += bytes;
+    m_used = 0;
+    m_oldestInMemory = 0;
+    m_spilled = 0;
+    // What one picture spilled is not kept on the disk for the rest.
+    if (m_file && m_fileEnd > 0 && ftruncate(fileno(m_file), 0) != 0) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    m_fileEnd = 0;
+    m_readBackChunk = SIZE_MAX;
+    m_readBack = {};
+}
+
+// The oldest chunk in memory written to the file once as many as may be
+// are in memory, its room handed back; none while there is room or when
+// the file will not take it (the chunk then stays).
+std::unique_ptr<std::uint8_t[]> HeldAreas::SpillOldest(std::size_t* size) {
+    if (m_used - m_oldestInMemory < m_inMemoryCap) return nullptr;
+    if (!m_file && !(m_file = std::tmpfile())) return nullptr;
+    Chunk& old = m_chunks[m_oldestInMemory];
+    if (std::fseek(m_file, m_fileEnd, SEEK_SET) != 0 ||
+        std::fwrite(old.bytes.get(), 1, old.filled, m_file) != old.filled)
+        return nullptr;
+    old.fileAt = m_fileEnd;
+    m_fileEnd += static_cast<long long>(old.filled);
+    ++m_oldestInMemory;
+    ++m_spilled;
+    *size = old.size;
+    return std::move(old.bytes);
+}
+
+// A chunk is never moved while in memory, and an area never spans two: one
+// larger than a chunk has a chunk of its own size.
+std::uint8_t* HeldAreas::Room(std::size_t bytes) {
+    if (m_used == 0 || m_chunks[m_used - 1].filled + bytes > m_chunks[m_used - 1].size) {
+        if (m_used == m_chunks.size()) m_chunks.emplace_back();
+        std::size_t freedSize = 0;
+        std::unique_ptr<std::uint8_t[]> freed = SpillOldest(&freedSize);
+        Chunk& next = m_chunks[m_used];
+        if (!next.bytes || next.size < bytes) {
+            if (freed && freedSize >= bytes) {
+                next.bytes = std::move(freed);
+                next.size = freedSize;
+            } else {
+                next.size = std::max(kChunkBytes, bytes);
+                next.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(next.size);
+            }
+        }
+        next.filled = 0;
+        next.fileAt = -1;
+        ++m_used;
+    }
+    Chunk& chunk = m_chunks[m_used - 1];
+    std::uint8_t* room = chunk.bytes.get() + chunk.filled;
+    chunk.filled += bytes;
     return room;
+}
+
+const std::uint8_t* HeldAreas::BytesOf(std::size_t chunk) const {
+    const Chunk& c = m_chunks[chunk];
+    if (c.bytes) return c.bytes.get();
+    if (m_readBackChunk != chunk) {
+        m_readBackChunk = SIZE_MAX;
+        m_readBack.resize(c.filled);
+        if (c.fileAt < 0 || std::fseek(m_file, c.fileAt, SEEK_SET) != 0 ||
+            std::fread(m_readBack.data(), 1, c.filled, m_file) != c.filled)
+            return nullptr;
+        m_readBackChunk = chunk;
+    }
+    return m_readBack.data();
 }
 
 std::uint64_t HeldAreas::Add(const Area& area) {
     const std::size_t bytes = PackedBytes(area);
     std::uint8_t* to = Room(bytes);
-    const std::uint64_t at = (std::uint64_t{m_used - 1} << kOffsetBits) | (m_filled - bytes);
+    const std::uint64_t at = (std::uint64_t{m_used - 1} << kOffsetBits) | (m_chunks[m_used - 1].filled - bytes);
     *to++ = static_cast<std::uint8_t>(area.shape);
     to = PutCount(to, area.coords.size());
     to = Put(to, area.coords.data(), area.coords.size() * sizeof(std::int32_t));
@@ -82,9 +142,10 @@ std::uint64_t HeldAreas::Add(const Area& area) {
     return at;
 }
 
-void HeldAreas::Get(std::uint64_t at, Area& area) const {
-    const std::uint8_t* from =
-        m_chunks[at >> kOffsetBits].bytes.get() + (at & ((std::uint64_t{1} << kOffsetBits) - 1));
+bool HeldAreas::Get(std::uint64_t at, Area& area) const {
+    const std::uint8_t* chunk = BytesOf(static_cast<std::size_t>(at >> kOffsetBits));
+    if (!chunk) return false;
+    const std::uint8_t* from = chunk + (at & ((std::uint64_t{1} << kOffsetBits) - 1));
     area.shape = static_cast<AreaShape>(*from++);
     std::uint32_t count = 0;
     from = TakeCount(from, count);
@@ -98,4 +159,5 @@ void HeldAreas::Get(std::uint64_t at, Area& area) const {
         from = TakeText(TakeText(from, a.name), a.value);
     }
     area.origin = {};
+    return true;
 }

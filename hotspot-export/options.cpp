@@ -66,9 +66,9 @@ the responsive map and \ufeff in JSON, never dropped.
 
 The output is written as the data file is read: once to find the pictures,
 then once more, or a few times when pictures' hotspots lie far apart among
-each other's. Memory grows with the number of pictures (and for
-responsive with a picture's hotspots); the rest stays under 50 MB however
-large the file.
+each other's. Memory grows with the number of pictures; the rest stays
+under 50 MB however large the file (the hotspots the responsive map holds
+until their picture ends go to an unnamed temporary file past 16 MB).
 
 The data file is read with a shared lock: while an editor holds it, the tool
 stops with "in use"; close the editor first.

@@ -24,22 +24,20 @@ class ResponsiveWriter : public XmlWriter {
     using XmlWriter::XmlWriter;
     void BeginPicture(const std::string& title, PictureSize size) override;
     void Area(const ::Area& area) override {
-        m_held.push_back({m_areas.Add(area), area.shape == AreaShape::defaultArea});
+        m_held.push_back(m_areas.Add(area) | (area.shape == AreaShape::defaultArea ? kDefault : 0));
     }
     void EndPicture() override;
     void Finish() override { FinishLines(); }
 
    private:
-    // Where a held area lies; a default area is drawn first.
-    struct Held {
-        std::uint64_t at;
-        bool isDefault;
-    };
+    // Marks where a default area lies, as it is drawn first.
+    static constexpr std::uint64_t kDefault = std::uint64_t{1} << 63;
     void WriteArea(std::size_t index, const ::Area& area);
 
     PictureSize m_size;
     HeldAreas m_areas;
-    std::vector<Held> m_held;
+    // Where each area lies in m_areas.
+    std::vector<std::uint64_t> m_held;
     ::Area m_area;
 };
 
@@ -71,9 +69,9 @@ void ResponsiveWriter::EndPicture() {
     m_xml.Attribute("preserveAspectRatio", "none");
     m_xml.Attribute("style", kOverlayStyle);
     for (bool defaults : {true, false})
-        for (std::size_t k = m_held.size(); k-- > 0;)
-            if (m_held[k].isDefault == defaults) {
-                m_areas.Get(m_held[k].at, m_area);
+        for (std::size_t k = m_held.size(); k-- > 0 && !Failed();)
+            if (((m_held[k] & kDefault) != 0) == defaults) {
+                if (!m_areas.Get(m_held[k] & ~kDefault, m_area)) return Fail();
                 WriteArea(k, m_area);
                 // Written a piece at a time, not gathered whole.
                 if (m_buffer.size() >= kFlushBytes) Flush();

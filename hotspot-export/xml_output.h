@@ -17,6 +17,8 @@ class XmlWriter : public HotspotWriter {
     // What a call wrote leaves with it: the output follows the reading.
     void Flush();
     void FinishLines();
+    // What is written from here on is lost, as when the device refused it.
+    void Fail() { m_failed = true; }
 
     std::string m_buffer;
     XmlMarkup m_xml;
