@@ -73,15 +73,6 @@ const Input& TheInput() {
     return input;
 }
 
-PictureSize StackedSize(const PictureIndex& index) {
-    PictureSize total;
-    for (const IndexedPicture& picture : index.pictures) {
-        total.width = std::max(total.width, picture.Size().width);
-        total.height += picture.Size().height;
-    }
-    return total;
-}
-
 // What the tool does after its options, into `out` beside the data file;
 // the bytes written.
 std::uintmax_t Export(const std::filesystem::path& folder, ExportFormat format) {
@@ -93,7 +84,7 @@ std::uintmax_t Export(const std::filesystem::path& folder, ExportFormat format) 
     ExportOutput out;
     const std::string name = (folder / "out").string();
     if (!out.OpenFile(name)) throw std::runtime_error(out.Reason());
-    WriteGroupedHotspots(source, kind, index, *MakeWriter(format, out, StackedSize(index)));
+    WriteGroupedHotspots(source, kind, index, *MakeWriter(format, out, index.Stacked()));
     if (!out.Finish()) throw std::runtime_error(out.Reason());
     return std::filesystem::file_size(name);
 }

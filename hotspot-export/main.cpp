@@ -54,15 +54,6 @@ void SizeFromPictureFiles(const std::string& dataFile, PictureIndex& index) {
     for (IndexedPicture& picture : index.pictures) SizePicture(folder, picture);
 }
 
-// The pictures stacked top to bottom, as an SVG shows them.
-PictureSize StackedSize(const PictureIndex& index) {
-    PictureSize total;
-    for (const IndexedPicture& picture : index.pictures) {
-        total.width = std::max(total.width, picture.Size().width);
-        total.height += picture.Size().height;
-    }
-    return total;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +87,7 @@ int main(int argc, char** argv) {
         ExportOutput out;
         if (!(options.output ? out.OpenFile(*options.output) : out.OpenStandardOutput()))
             return Fail("cannot write " + outputName + ": " + out.Reason());
-        const std::unique_ptr<HotspotWriter> writer = MakeWriter(options.format, out, StackedSize(index));
+        const std::unique_ptr<HotspotWriter> writer = MakeWriter(options.format, out, index.Stacked());
         WriteGroupedHotspots(source, kind, index, *writer);
         if (!out.Finish()) return Fail("cannot write " + outputName + ": " + out.Reason());
         return index.warnings ? kExitWarned : kExitDone;

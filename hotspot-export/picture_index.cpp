@@ -1,11 +1,22 @@
 #include "picture_index.h"
 
+#include <algorithm>
+
 #include "held_hotspots.h"
 #include "suite/hotspots/record_text.h"
 #include "written_area.h"
 
 std::optional<std::size_t> PictureIndex::Find(std::string_view title) const {
     return m_titles.Find(title, [&](std::size_t k) -> std::string_view { return pictures[k].title; });
+}
+
+PictureSize PictureIndex::Stacked() const {
+    PictureSize total;
+    for (const IndexedPicture& picture : pictures) {
+        total.width = std::max(total.width, picture.Size().width);
+        total.height += picture.Size().height;
+    }
+    return total;
 }
 
 void PictureIndex::Add(std::uint32_t n, const std::string& title, const Area& area) {

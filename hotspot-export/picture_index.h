@@ -42,6 +42,8 @@ struct PictureIndex {
     std::vector<std::uint32_t> placed;
 
     std::optional<std::size_t> Find(std::string_view title) const;
+    // The pictures stacked top to bottom, as an SVG shows them.
+    PictureSize Stacked() const;
     // Asks for where Find will look, ahead of the look-up.
     void Prefetch(std::string_view title) const { m_titles.Prefetch(title); }
     void Add(std::uint32_t n, const std::string& title, const Area& area);
