@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/editor_input.h"
 #include "platform/ui/message_box.h"
 #include "programs/quorlin2/quorlin2_doc.h"
 #include "programs/quorlin2/rect_outline.h"
@@ -37,19 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInput) return 0;
     const RecordKind& records = RecordKindOf(HotspotKind::rect);
     EnterScratchFolder();
-    std::ofstream(records.fileName, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    // A torn piece kept by the last input's save must not pile up.
-    std::remove(TornPieceFileName(records.fileName, 0).c_str());
+    WriteRecordFile(records, data, size);
     CQuorlin2Doc doc;
-    HotspotRecordFile* file = doc.GetLinkFile();
-    if (!file) return 0;
-    // The first record names the picture, so that something matches.
-    std::uint8_t name[kRecordTextField] = {};
-    for (std::size_t i = 0; i < size && i < sizeof name; ++i) name[i] = data[i];
-    doc.SetTitle(ReadRecordText(name));
     std::vector<LinkListLine> lines;
-    ReadLinkList(*file, doc.GetLinkTitle(), lines);
+    HotspotRecordFile* file = ListRecords(doc, data, size, lines);
+    if (!file) return 0;
     Surface screen(64, 48);
     const Surface untouched = screen;
     CDC dc(&screen, screen.Bounds());

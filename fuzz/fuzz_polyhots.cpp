@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/editor_input.h"
 #include "platform/ui/message_box.h"
 #include "suite/polygonentry/inverted_lines.h"
 #include "programs/quorlin4/quorlin4_doc.h"
@@ -71,19 +72,11 @@ void LoadDrawAndSave(CQuorlin4Doc& doc, std::uint32_t k, Surface& screen) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > kMaxInput) return 0;
     const RecordKind& records = RecordKindOf(HotspotKind::poly);
-    std::ofstream(records.fileName, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    // A torn piece kept by the last input's save must not pile up.
-    std::remove(TornPieceFileName(records.fileName, 0).c_str());
+    WriteRecordFile(records, data, size);
     CQuorlin4Doc doc;
-    HotspotRecordFile* file = doc.GetLinkFile();
-    if (!file) return 0;
-    // The first record names the picture, so that something matches.
-    std::uint8_t name[kRecordTextField] = {};
-    for (std::size_t i = 0; i < size && i < sizeof name; ++i) name[i] = data[i];
-    doc.SetTitle(ReadRecordText(name));
     std::vector<LinkListLine> lines;
-    ReadLinkList(*file, doc.GetLinkTitle(), lines);
+    HotspotRecordFile* file = ListRecords(doc, data, size, lines);
+    if (!file) return 0;
     Surface screen(64, 48);
     for (std::size_t i = 0; i < lines.size() && i < kMaxEdits; ++i)
         LoadDrawAndSave(doc, lines[i].record, screen);
