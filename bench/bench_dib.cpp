@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -254,8 +255,10 @@ void ExpandRowPortable(const std::uint8_t* in, Pixel* out, int bpp) {
 // calling one among them), each reading its share of the rows with one
 // pread() into a buffer that exists already and writing those rows once
 // into a surface that exists already. No palette, no checks, no second
-// pass over the bytes.
-void BM_ParallelExpandFloor(benchmark::State& state) {
+// pass over the bytes. With bands, the rows are cut into as many bands a
+// thread and each thread takes the next band left (a pread of its rows, then
+// their pixels) until none is, as ours draws; with none, a share a thread.
+void ExpandFloor(benchmark::State& state, unsigned bandsPerThread) {
     const int bpp = static_cast<int>(state.range(0));
     const std::string path = PicturePath(bpp);
     CFile probe(path, CFile::modeRead);
@@ -266,17 +269,23 @@ void BM_ParallelExpandFloor(benchmark::State& state) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(probe.GetLength()) + 32, 1);
     Surface target(kSide, kSide);
     const unsigned parts = work::PartsFor(std::size_t{kSide} * kSide * sizeof(Pixel), kSide);
+    const unsigned bands = bandsPerThread == 0 ? parts : parts * bandsPerThread;
     const auto expand = Cpu().avx2 ? ExpandRowAvx2 : ExpandRowPortable;
     for (auto _ : state) {
         CFile file(path, CFile::modeRead);
-        bool whole = true;
+        std::atomic<unsigned> next{0};
+        std::atomic<bool> whole{true};
         work::RunParts(parts, [&](unsigned part) {
-            const std::size_t first = work::PartBegin(kSide, parts, part), end = work::PartBegin(kSide, parts, part + 1);
-            std::uint8_t* rows = bytes.data() + bitsAt + first * stride;
-            const auto count = static_cast<unsigned>((end - first) * stride);
-            if (file.ReadAt(rows, count, bitsAt + first * stride) != count) whole = false;
-            for (std::size_t y = first; y < end; ++y, rows += stride)
-                expand(rows, target.Row(kSide - 1 - static_cast<int>(y)), bpp);
+            for (unsigned band = bandsPerThread == 0 ? part : next++; band < bands;
+                 band = bandsPerThread == 0 ? bands : next++) {
+                const std::size_t first = work::PartBegin(kSide, bands, band);
+                const std::size_t end = work::PartBegin(kSide, bands, band + 1);
+                std::uint8_t* rows = bytes.data() + bitsAt + first * stride;
+                const auto count = static_cast<unsigned>((end - first) * stride);
+                if (file.ReadAt(rows, count, bitsAt + first * stride) != count) whole = false;
+                for (std::size_t y = first; y < end; ++y, rows += stride)
+                    expand(rows, target.Row(kSide - 1 - static_cast<int>(y)), bpp);
+            }
             _mm_sfence();
         });
         if (!whole) return state.SkipWithError("the picture was not read whole");
@@ -284,6 +293,9 @@ void BM_ParallelExpandFloor(benchmark::State& state) {
     }
     SetBytes(state, path);
 }
+
+void BM_ParallelExpandFloor(benchmark::State& state) { ExpandFloor(state, 0); }
+void BM_ParallelExpandFloorBands(benchmark::State& state) { ExpandFloor(state, 8); }
 
 }  // namespace
 
@@ -298,5 +310,6 @@ BENCHMARK(BM_QtBestPath)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMilli
 BENCHMARK(BM_QtFreshImage)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMemcpyFloor)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParallelExpandFloor)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelExpandFloorBands)->Arg(8)->Arg(24)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

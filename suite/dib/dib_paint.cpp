@@ -1,6 +1,7 @@
 // Drawing a rectangle of the picture: unscaled when the rectangles have one
 // size, stretched otherwise.
 #include "dib.h"
+#include "dib_paint_rows.h"
 #include "platform/gdi/dib_draw.h"
 #include "platform/gdi/dib_format.h"
 
@@ -9,6 +10,8 @@ namespace {
 constexpr unsigned kScanLineMask = 0xFFFF;  // the classic call's line count is 16 bits
 
 int DrawUnscaled(CDC* dc, const CRect& dest, const CRect& src, void* block, std::size_t bytes) {
+    const int plain = dib_paint::DrawPlainRows(dc, dest, src, block, bytes);
+    if (plain != dib_paint::kNotPlain) return plain;
     const std::int32_t height = DibPixelHeight(block);
     // Stored bottom row first, so the rectangle is turned over; top-down
     // pictures count from their top row already.
