@@ -3,7 +3,10 @@
 // QGraphicsView of the same picture with one plain item per hotspot: open,
 // a pan step and a zoom step with their repaint, a hit test, a 1-pixel
 // move, a save after it, and the peak memory of a process that only opens.
+// And the document opening the same hotspots as one map of a web page
+// beside their record files, in the same iteration.
 #include <benchmark/benchmark.h>
+#include <gumbo.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -30,8 +34,10 @@
 
 #include "bench/scratch_folder.h"
 #include "bench/timed_pair.h"
+#include "hotspot-studio/page_store.h"
 #include "hotspot-studio/studio_edits.h"
 #include "hotspot-studio/studio_window.h"
+#include "imagemap/page_rewrite.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/paint_watch.h"
 
@@ -73,6 +79,8 @@ std::string g_givenPicture;
 struct ScaleInput {
     ScratchFolder folder{"bench-studio-scale"};
     std::string picture;
+    // The same hotspots as the one map of a page over the picture.
+    std::string page;
     explicit ScaleInput(int count) {
         if (!g_givenPicture.empty()) {
             picture = g_givenPicture;
@@ -88,6 +96,7 @@ struct ScaleInput {
             return static_cast<std::uint32_t>(((x * 7) & 0xFF) << 16 | ((y * 5) & 0xFF) << 8 | ((x ^ y) & 0xFF));
         });
         picture = folder.Write("big.bmp", bmp_test::WriteBmp(spec));
+        page = folder.Write("big.html", NewPage({"big.bmp", kSide, kSide, "big"}, "big", areas));
         StudioDocument doc;
         doc.Open(picture);
         std::vector<std::string> notes;
@@ -316,6 +325,66 @@ void BM_StudioSave(benchmark::State& state) {
     }
 }
 
+// The document's open as a user's takes it, to every area in and in the
+// index: the page read and parsed, its map made a store and opened; the
+// record files read in the background to their end. Each in a document of
+// its own, let go after the timing.
+void OpenPage(StudioDocument& doc, const std::string& path) {
+    std::string why;
+    std::optional<OpenedPage> page = ReadPage(path, &why);
+    if (!page) throw std::runtime_error(why);
+    const std::vector<MapOfPage> maps = MapsOfPage(page->parsed);
+    if (maps.size() != 1) throw std::runtime_error("the page is not one map");
+    doc.Open(std::make_unique<PageStore>(std::move(*page), maps[0].map));
+}
+
+void OpenRecords(StudioDocument& doc, const std::string& picture) {
+    doc.OpenInBackground(picture);
+    while (doc.IsLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// The floor under the page's open: gumbo's bare parse of it and its
+// clean-up, with gumbo's own allocator.
+double GumboSeconds(const std::string& bytes) {
+    return Seconds([&] {
+        GumboOptions options = kGumboDefaultOptions;
+        options.max_errors = 0;
+        gumbo_destroy_output(&options, gumbo_parse_with_options(&options, bytes.data(), bytes.size()));
+    });
+}
+
+void BM_PageOpen(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const ScaleInput& input = InputOf(count);
+    std::ifstream in(input.page, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    double pageTotal = 0, recordsTotal = 0, gumboTotal = 0;
+    bool pageFirst = false;
+    for (auto _ : state) {
+        auto page = std::make_unique<StudioDocument>();
+        auto records = std::make_unique<StudioDocument>();
+        pageFirst = !pageFirst;
+        PairSeconds t;
+        try {
+            t = TimePair(
+                pageFirst, [&] { OpenPage(*page, input.page); },
+                [&] { OpenRecords(*records, input.picture); });
+        } catch (const std::exception& e) {
+            return state.SkipWithError(e.what());
+        }
+        if (page->Areas().size() != std::size_t(count) || records->Areas().size() != std::size_t(count))
+            return state.SkipWithError("not all read");
+        pageTotal += t.ours;
+        recordsTotal += t.anchor;
+        gumboTotal += GumboSeconds(bytes);
+        state.SetIterationTime(t.ours);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["records_ms"] = benchmark::Counter(1000 * recordsTotal / iterations);
+    state.counters["gumbo_ms"] = benchmark::Counter(1000 * gumboTotal / iterations);
+    state.counters["ratio"] = benchmark::Counter(pageTotal / recordsTotal);
+}
+
 // A process of its own opens and reports its peak resident set: the
 // benchmark's own process has held every other case.
 void PeakMemory(benchmark::State& state, const char* which) {
@@ -360,6 +429,7 @@ void BM_BarePeakMemory(benchmark::State& state) { PeakMemory(state, "bare"); }
 #define SCALES ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_StudioOpen) SCALES->Iterations(5);
 BENCHMARK(BM_BareOpen) SCALES->Iterations(5);
+BENCHMARK(BM_PageOpen) SCALES->Iterations(5);
 BENCHMARK(BM_StudioPan) SCALES->Iterations(100);
 BENCHMARK(BM_BarePan) SCALES->Iterations(100);
 BENCHMARK(BM_StudioZoom) SCALES->Iterations(100);

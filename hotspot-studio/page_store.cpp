@@ -52,18 +52,19 @@ void PageStore::Took(std::size_t map) {
     m_title = FileNameOf(m_file.Path()) + " " + MapTitle(taken, map);
     if (!taken.complete) m_whyReadOnly = "the map was not read whole";
     m_byBegin.clear();
+    m_byBegin.reserve(taken.areas.size());
     for (std::size_t i = 0; i < taken.areas.size(); ++i)
         m_byBegin.emplace(std::get<PageOrigin>(taken.areas[i].origin).begin, i);
     CountLines();
 }
 
 void PageStore::Start() {
-    std::vector<Area> areas = PageAreas();
-    if (onAreas && !areas.empty()) onAreas(std::move(areas));
+    if (onAreas && !PageAreas().empty()) onAreas(PageAreas());
 }
 
-std::vector<Area> PageStore::PageAreas() const {
-    return m_map ? m_parsed.maps[*m_map].areas : std::vector<Area>{};
+const std::vector<Area>& PageStore::PageAreas() const {
+    static const std::vector<Area> none;
+    return m_map ? m_parsed.maps[*m_map].areas : none;
 }
 
 // A page holds no more points than bytes.
@@ -76,10 +77,16 @@ void PageStore::CountLines() {
     // UTF-16 ends a line with two bytes, one of them zero.
     const bool le = encoding == "UTF-16LE", be = encoding == "UTF-16BE";
     const std::size_t step = le || be ? 2 : 1;
+    if (step == 1) {
+        // By memchr: a page of 100,000 areas is some 10 MB.
+        for (std::size_t i = bytes.find('\n', m_parsed.encoding.byteOrderMark); i != std::string::npos;
+             i = bytes.find('\n', i + 1))
+            m_lineStarts.push_back(i + 1);
+        return;
+    }
     for (std::size_t i = m_parsed.encoding.byteOrderMark; i + step <= bytes.size(); i += step) {
-        const bool newline = le   ? bytes[i] == '\n' && bytes[i + 1] == 0
-                             : be ? bytes[i] == 0 && bytes[i + 1] == '\n'
-                                  : bytes[i] == '\n';
+        const bool newline =
+            le ? bytes[i] == '\n' && bytes[i + 1] == 0 : bytes[i] == 0 && bytes[i + 1] == '\n';
         if (newline) m_lineStarts.push_back(i + step);
     }
 }

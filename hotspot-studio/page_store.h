@@ -38,7 +38,7 @@ class PageStore final : public AreaStore {
     // The map being edited; none for a new one before its first save.
     std::optional<std::size_t> MapIndex() const { return m_map; }
     // The map's areas as the page holds them now.
-    std::vector<Area> PageAreas() const;
+    const std::vector<Area>& PageAreas() const;
 
     void Start() override;
     const std::string& Title() const override { return m_title; }

@@ -1,6 +1,7 @@
 #include "area_reading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -8,9 +9,13 @@
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ',' || c == ';';
-}
+// By table: a page's coordinates are looked at a character at a time.
+constexpr std::array<bool, 256> kSeparators = [] {
+    std::array<bool, 256> separators{};
+    for (unsigned char c : {' ', '\t', '\n', '\f', '\r', ',', ';'}) separators[c] = true;
+    return separators;
+}();
+bool IsSeparator(char c) { return kSeparators[static_cast<unsigned char>(c)]; }
 // What may begin a number; any other run before one is skipped.
 bool MayStartNumber(char c) { return IsDigit(c) || c == '.' || c == '-'; }
 
@@ -85,23 +90,42 @@ const char* ShapeWord(AreaShape shape) {
     return "shape";
 }
 
+// Each number of the list, in order: a run of anything but separators is
+// one, a zero where it does not parse.
+template <class Take>
+void EachNumber(std::string_view value, Take&& take) {
+    std::size_t at = 0;
+    while (at < value.size() && IsSeparator(value[at])) ++at;
+    while (at < value.size()) {
+        while (at < value.size() && !IsSeparator(value[at]) && !MayStartNumber(value[at])) ++at;
+        const std::size_t start = at;
+        while (at < value.size() && !IsSeparator(value[at])) ++at;
+        take(value.substr(start, at - start));
+        while (at < value.size() && IsSeparator(value[at])) ++at;
+    }
+}
+
 // The numbers as whole pixels, cut toward zero; true when one was held.
-bool ToPixels(const std::vector<double>& numbers, std::vector<std::int32_t>& coords) {
+// Counted first: a page's areas are read by the hundred thousand, and the
+// list is then allocated once.
+bool ToPixels(std::string_view value, std::vector<std::int32_t>& coords) {
     constexpr double low = std::numeric_limits<std::int32_t>::min(),
                      high = std::numeric_limits<std::int32_t>::max();
+    std::size_t count = 0;
+    EachNumber(value, [&](std::string_view) { ++count; });
+    coords.reserve(count);
     bool held = false;
-    for (double n : numbers) {
-        const double t = std::trunc(n);
+    EachNumber(value, [&](std::string_view number) {
+        const double t = std::trunc(ParseNumber(number).value_or(0.0));
         held = held || t < low || t > high;
         coords.push_back(std::int32_t(std::clamp(t, low, high)));
-    }
+    });
     return held;
 }
 
 void ReadCoords(std::string_view value, bool present, AreaReading& r) {
     if (r.shape == AreaShape::defaultArea) return;  // a browser ignores them
-    const std::vector<double> numbers = NumberList(value);
-    if (ToPixels(numbers, r.coords))
+    if (ToPixels(value, r.coords))
         r.problems.push_back("has a coordinate beyond what 32 bits hold, held at the nearest end");
     if (r.shape == AreaShape::poly && r.coords.size() % 2 == 1) {
         r.problems.push_back("has an odd count of numbers (" + std::to_string(r.coords.size()) +
@@ -123,21 +147,17 @@ void ReadCoords(std::string_view value, bool present, AreaReading& r) {
 
 std::vector<double> NumberList(std::string_view value) {
     std::vector<double> numbers;
-    std::size_t at = 0;
-    while (at < value.size() && IsSeparator(value[at])) ++at;
-    while (at < value.size()) {
-        while (at < value.size() && !IsSeparator(value[at]) && !MayStartNumber(value[at])) ++at;
-        const std::size_t start = at;
-        while (at < value.size() && !IsSeparator(value[at])) ++at;
-        numbers.push_back(ParseNumber(value.substr(start, at - start)).value_or(0.0));
-        while (at < value.size() && IsSeparator(value[at])) ++at;
-    }
+    EachNumber(value, [&](std::string_view number) { numbers.push_back(ParseNumber(number).value_or(0.0)); });
     return numbers;
 }
 
 AreaReading ReadArea(const std::vector<AreaAttribute>& attributes) {
     AreaReading r;
     std::string_view coords;
+    std::size_t others = 0;
+    for (const AreaAttribute& a : attributes)
+        others += !SameName(a.name, "shape") && !SameName(a.name, "coords");
+    r.attributes.reserve(others);
     for (const AreaAttribute& a : attributes) {
         if (!r.hasShape && SameName(a.name, "shape")) {
             r.hasShape = true;

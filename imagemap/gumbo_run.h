@@ -4,8 +4,8 @@
 // growing with the square of their size (thousands of nested <div>s), and
 // its own clean-up recurses once per level of nesting (a million nested
 // <span>s overflow the stack). So every block it takes comes from here:
-// past the budget the parse is left, and the tree is freed block by block,
-// never through gumbo.
+// past the budget the parse is left, and the tree is freed with the chunks
+// its blocks were cut from, never through gumbo.
 #include <gumbo.h>
 
 #include <cstddef>

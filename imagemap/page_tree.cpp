@@ -221,6 +221,8 @@ std::size_t TreeReader::AddMap(const GumboNode* node, bool noscript, std::size_t
 
 void TreeReader::ReadAttributes(const GumboElement& e, std::vector<AreaAttribute>& read,
                                 std::vector<AttributeSpan>& spans) const {
+    read.reserve(e.attributes.length);
+    spans.reserve(e.attributes.length);
     for (unsigned i = 0; i < e.attributes.length; ++i) {
         const GumboAttribute* a = AttributeAt(e, i);
         const bool valued = HasValue(a);

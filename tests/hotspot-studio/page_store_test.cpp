@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -261,6 +262,37 @@ TEST_F(PageStoreTest, ANewMapIsWrittenByTheFirstSaveAndEditedLikeAnyOther) {
     ASSERT_TRUE(StudioEdits(doc).Move(rect, 1, 0));
     Save();
     EXPECT_NE(Read(page).find("coords=\"2,2,31,40\""), std::string::npos) << Read(page);
+}
+
+// At the most areas the studio lists, a map may still change: one area
+// moved and saved rewrites its own tag alone, every other byte as it was.
+TEST_F(PageStoreTest, OneAreaOfTheMostAMapListsIsSavedByItsOwnTagAlone) {
+    std::string big = "<img src=\"pic.bmp\" usemap=\"#m\">\n<map name=\"m\">\n";
+    for (std::size_t i = 0; i < kMostPageAreas; ++i) {
+        const std::string x = std::to_string(i % 4000);
+        big += "  <area coords=\"" + x + ",1," + std::to_string(i % 4000 + 9) + ",9\" href=\"a" +
+               std::to_string(i) + "\">\n";
+    }
+    big += "</map>\n";
+    folder.WriteText("two.html", big);
+    Open(0);
+    ASSERT_EQ(doc.Areas().size(), kMostPageAreas);
+    EXPECT_EQ(doc.ReadOnlyNote(), "");
+    const std::size_t middle = kMostPageAreas / 2;
+    EXPECT_EQ(doc.PlaceOf(Id(middle)), "line " + std::to_string(middle + 3));
+    const PageOrigin o = std::get<PageOrigin>(doc.Areas()[middle].origin);
+    ASSERT_EQ(big.substr(o.begin, o.end - o.begin), "<area coords=\"2000,1,2009,9\" href=\"a50000\">");
+    ASSERT_TRUE(StudioEdits(doc).Move(Id(middle), 3, 0));
+    Save();
+    const std::string moved =
+        big.substr(0, o.begin) + "<area coords=\"2003,1,2012,9\" href=\"a50000\">" + big.substr(o.end);
+    const std::string saved = Read(page);
+    // Not printed whole: some 4 MB each.
+    const auto differ = std::mismatch(saved.begin(), saved.end(), moved.begin(), moved.end());
+    EXPECT_EQ(saved.size(), moved.size());
+    EXPECT_TRUE(differ.first == saved.end()) << "from byte " << differ.first - saved.begin() << ": "
+                                             << saved.substr(std::size_t(differ.first - saved.begin()), 80);
+    EXPECT_EQ(doc.PlaceOf(Id(middle)), "line " + std::to_string(middle + 3));
 }
 
 }  // namespace
