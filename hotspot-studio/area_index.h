@@ -18,6 +18,8 @@ class AreaIndex {
     void Meeting(const CRect& r, std::vector<int>* ids) const;
     // The ids that may hold p.
     void Under(CPoint p, std::vector<int>* ids) const;
+    // Those always among the answers: the `default` areas among them.
+    const std::vector<int>& Everywhere() const { return m_everywhere; }
 
    private:
     static constexpr int kShift = 6;

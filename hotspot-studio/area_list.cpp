@@ -67,6 +67,23 @@ QVariant AreaModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 void AreaModel::Follow() {
+    FollowRows();
+    const std::size_t now = m_doc.Areas().size();
+    // The rows kept may show other content; the view reads again those it shows.
+    if (now) emit dataChanged(index(0, 0), index(int(now) - 1, 3));
+    emit headerDataChanged(Qt::Horizontal, 0, 3);
+}
+
+void AreaModel::Follow(const StudioDocument::Touched& touched) {
+    if (touched.all) return Follow();
+    if (touched.rows) FollowRows();
+    for (int id : touched.ids)
+        if (const std::optional<std::size_t> at = m_doc.IndexOf(id);
+            at && *at < m_ids.size() && m_ids[*at] == id)
+            emit dataChanged(index(int(*at), 0), index(int(*at), 3));
+}
+
+void AreaModel::FollowRows() {
     const std::size_t now = m_doc.Areas().size(), was = m_ids.size();
     std::size_t head = 0, tail = 0;
     while (head < std::min(now, was) && m_ids[head] == m_doc.IdAt(head)) ++head;
@@ -83,9 +100,6 @@ void AreaModel::Follow() {
         m_ids.insert(m_ids.begin() + std::ptrdiff_t(head), came.begin(), came.end());
         endInsertRows();
     }
-    // The rows kept may show other content; the view reads again those it shows.
-    if (now) emit dataChanged(index(0, 0), index(int(now) - 1, 3));
-    emit headerDataChanged(Qt::Horizontal, 0, 3);
 }
 
 AreaList::AreaList(const StudioDocument& doc, QWidget* parent) : QTreeView(parent), m_doc(doc), m_model(doc) {
@@ -115,9 +129,15 @@ void AreaList::Refill(const std::vector<int>& selected) {
     ShowSelected(selected);
 }
 
+void AreaList::Follow(const StudioDocument::Touched& touched) {
+    m_filling = true;
+    m_model.Follow(touched);
+    m_filling = false;
+}
+
 void AreaList::AppendNew() {
     m_filling = true;
-    m_model.Follow();
+    m_model.FollowRows();
     m_filling = false;
 }
 

@@ -21,6 +21,12 @@ class AreaModel : public QAbstractTableModel {
     // The rows set to the document's: what lies between the rows alike at
     // both ends removed and inserted, the rest told changed.
     void Follow();
+    // The same after these changes alone: rows that came or went, and
+    // those of the areas touched told changed.
+    void Follow(const StudioDocument::Touched& touched);
+    // Rows removed and inserted alone, the rows kept untold: after a reading
+    // appended areas.
+    void FollowRows();
     int IdAt(int row) const { return m_ids[std::size_t(row)]; }
 
    private:
@@ -35,6 +41,8 @@ class AreaList : public QTreeView {
     void Refill(const std::vector<int>& selected);
     // Rows for the areas a reading appended since.
     void AppendNew();
+    // After an edit: the rows it touched.
+    void Follow(const StudioDocument::Touched& touched);
     // The rows of these areas chosen, the first current and in sight,
     // without telling onChosen.
     void ShowSelected(const std::vector<int>& ids);

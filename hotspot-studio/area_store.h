@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "imagemap/area.h"
@@ -18,6 +19,23 @@
 struct AreaLoss {
     std::size_t index = 0;
     std::vector<std::string> lost;
+};
+
+// What changed among a document's areas since its last save (or since they
+// were read), for a store that looks at those alone.
+struct ChangesSinceSave {
+    struct Change {
+        // Came into the list since: added, or back by an undo or a restack.
+        bool cameIn = false;
+        // As it was when it last left the list.
+        std::optional<Area> removed;
+    };
+    // Each area inserted, removed or replaced since, by id.
+    std::unordered_map<int, Change> ids;
+    // The ids in the document's order before the first of these changes.
+    std::vector<int> orderBefore;
+    // An id's place in the areas now; none when it is not among them.
+    std::function<std::optional<std::size_t>(int id)> indexOf;
 };
 
 class AreaStore {
@@ -77,4 +95,14 @@ class AreaStore {
     // False, with the reason, when a file failed; what was written before
     // stays written.
     virtual bool Save(const std::vector<Area>& areas, const std::vector<int>& ids, std::string* error) = 0;
+    // The same two, told what changed since the last save; a store that
+    // keeps what it wrote may look at the changed areas alone.
+    virtual std::vector<AreaLoss> WhatSavingLoses(const std::vector<Area>& areas, const std::vector<int>& ids,
+                                                  const ChangesSinceSave&) const {
+        return WhatASaveLoses(areas, ids);
+    }
+    virtual bool SaveChanges(const std::vector<Area>& areas, const std::vector<int>& ids,
+                             const ChangesSinceSave&, std::string* error) {
+        return Save(areas, ids, error);
+    }
 };

@@ -31,16 +31,22 @@ struct Placed {
     OutlineBox box;
 };
 
+// The places of those among the document's areas, each once, in its order.
+std::vector<std::size_t> PlacesOf(const StudioDocument& doc, const std::vector<int>& ids) {
+    std::vector<std::size_t> places;
+    for (int id : ids)
+        if (const std::optional<std::size_t> at = doc.IndexOf(id)) places.push_back(*at);
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
 // In the document's order.
 std::vector<Placed> PlacedOf(const StudioDocument& doc, const std::vector<int>& ids) {
-    const std::vector<int> sorted = SortedIds(ids);
     std::vector<Placed> placed;
-    for (std::size_t i = 0; i < doc.Areas().size(); ++i) {
-        const int id = doc.IdAt(i);
-        if (!std::binary_search(sorted.begin(), sorted.end(), id)) continue;
+    for (const std::size_t i : PlacesOf(doc, ids))
         if (const std::optional<OutlineBox> box = OutlineOf(doc.Areas()[i]))
-            placed.push_back({id, &doc.Areas()[i], *box});
-    }
+            placed.push_back({doc.IdAt(i), &doc.Areas()[i], *box});
     return placed;
 }
 }  // namespace
@@ -158,6 +164,20 @@ std::vector<int> Restacked(const StudioDocument& doc, const std::vector<int>& id
             if (chosen(order[i - 1]) && !chosen(order[i])) std::swap(order[i], order[i - 1]);
     order.insert(order.end(), defaults.begin(), defaults.end());
     return order;
+}
+
+bool RestackChanges(const StudioDocument& doc, const std::vector<int>& ids, Restack how) {
+    const std::size_t count = doc.Areas().size();
+    const std::vector<std::size_t> defaults = PlacesOf(doc, doc.DefaultIds());
+    // Restacked puts them last: one before another area moves.
+    for (std::size_t k = 0; k < defaults.size(); ++k)
+        if (defaults[k] != count - defaults.size() + k) return true;
+    std::vector<std::size_t> chosen = PlacesOf(doc, ids);
+    std::erase_if(chosen, [&](std::size_t i) { return doc.Areas()[i].shape == AreaShape::defaultArea; });
+    if (chosen.empty()) return false;
+    // Nothing moves when they are the first (or the last) of the others already.
+    if (how == Restack::toFront || how == Restack::forward) return chosen.back() != chosen.size() - 1;
+    return chosen.front() != count - defaults.size() - chosen.size();
 }
 
 std::vector<int> Enclosed(const StudioDocument& doc, const CRect& band) {

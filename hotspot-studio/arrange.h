@@ -44,6 +44,9 @@ AreaChanges Distributed(const StudioDocument& doc, const std::vector<int>& ids, 
 // overlap. forward and backward move each selected area one place.
 enum class Restack { toFront, toBack, forward, backward };
 std::vector<int> Restacked(const StudioDocument& doc, const std::vector<int>& ids, Restack how);
+// Whether Restacked gives another order than the document's, from the
+// places of these areas and of the `default` ones alone.
+bool RestackChanges(const StudioDocument& doc, const std::vector<int>& ids, Restack how);
 
 // The areas whose outline lies wholly inside the band (corners, ordered).
 std::vector<int> Enclosed(const StudioDocument& doc, const CRect& band);

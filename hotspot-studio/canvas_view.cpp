@@ -87,17 +87,39 @@ QRectF CanvasView::SceneBounds() const {
 }
 
 void CanvasView::AreasCameIn() {
-    const QRectF bounds = SceneBounds();
+    // Those before came in earlier: the bounds hold them already, and
+    // what they cover is drawn.
+    QRectF came;
+    const std::vector<Area>& areas = m_doc.Areas();
+    for (std::size_t i = m_doc.CameInFrom(); i < areas.size(); ++i)
+        if (areas[i].shape != AreaShape::defaultArea)
+            came |= ShapeRect(areas[i].Bounds()).adjusted(0, 0, 1, 1);
+    const QRectF whole = m_picture->boundingRect();
+    const QRectF bounds = (m_layer->boundingRect() | came) &
+                          whole.adjusted(-kSceneMargin, -kSceneMargin, kSceneMargin, kSceneMargin);
     if (bounds != m_layer->boundingRect()) {
         m_layer->SetBounds(bounds);
         m_scene.setSceneRect(bounds);
+        return m_layer->update();
     }
-    m_layer->update();
+    const double margin = 8 / Zoom();
+    if (!came.isEmpty()) m_layer->update(came.adjusted(-margin, -margin, margin, margin));
 }
 
 void CanvasView::Refresh() {
     m_selection.Follow();
     m_layer->update();
+}
+
+void CanvasView::Refresh(const StudioDocument::Touched& touched) {
+    // Areas that came or went may take selected ones with them.
+    if (touched.rows) m_selection.Follow();
+    if (touched.all || touched.everywhere) return m_layer->update();
+    // Outlines and the handles round their points reach a few screen
+    // pixels beyond the bounds.
+    const double margin = 8 / Zoom();
+    for (const CRect& r : touched.bounds)
+        m_layer->update(ShapeRect(r).adjusted(-margin, -margin, margin, margin));
 }
 
 void CanvasView::SetTool(Tool tool) {

@@ -25,6 +25,8 @@ class CanvasView : public QGraphicsView, public AreaLayerView {
     const QImage& Picture() const { return m_picture->Picture(); }
     // After the document changed underneath.
     void Refresh();
+    // After these of its areas changed: what they covered and cover drawn again.
+    void Refresh(const StudioDocument::Touched& touched);
     // After a reading brought areas in: the scene reaches them too.
     void AreasCameIn();
 

@@ -58,6 +58,12 @@ class RecordStore final : public AreaStore {
                                          const std::vector<int>& ids) const override;
     std::string LossQuestion(const std::vector<AreaLoss>& losses) const override;
     bool Save(const std::vector<Area>& areas, const std::vector<int>& ids, std::string* error) override;
+    // A file whose areas kept their order since its last save compares and
+    // writes the changed areas' records alone.
+    std::vector<AreaLoss> WhatSavingLoses(const std::vector<Area>& areas, const std::vector<int>& ids,
+                                          const ChangesSinceSave& changes) const override;
+    bool SaveChanges(const std::vector<Area>& areas, const std::vector<int>& ids,
+                     const ChangesSinceSave& changes, std::string* error) override;
 
     const std::filesystem::path& Folder() const { return m_folder; }
     bool IsLoading(HotspotKind kind) const { return SlotOf(kind).loading; }
@@ -81,6 +87,11 @@ class RecordStore final : public AreaStore {
         // The ids of its areas in the document's order at the last save;
         // none before the first, when the records' own order is the one read.
         std::optional<std::vector<int>> order;
+        // Saved by its changes alone last: that order is the document's
+        // then, as the next changes tell it (ChangesSinceSave::orderBefore).
+        bool orderBeforeChanges = false;
+        // Passed by while it was read: its first save after looks at all.
+        bool wholeNext = false;
     };
     // Where an area's record is: the one it was read from, or the one a
     // save gave it.
@@ -116,9 +127,32 @@ class RecordStore final : public AreaStore {
     bool Changed(const Slot& slot, const Written& w) const;
     // Restacked since: the records' contents change places so that the
     // file holds them in the document's order.
-    void FollowOrder(const Slot& slot, std::vector<Written>& mine);
+    void FollowOrder(const Slot& slot, std::vector<Written>& mine, const ChangesSinceSave* changes);
     bool LossTaken(const Area& area, int id) const;
-    void SaveSlot(Slot& slot, const std::vector<Area>& areas, const std::vector<int>& ids);
+    void SaveSlot(Slot& slot, const std::vector<Area>& areas, const std::vector<int>& ids,
+                  const ChangesSinceSave* changes);
+    bool Saves(const Slot& slot, const Area& area) const;
+    // Whether the changes alone can be saved: no area of the file came
+    // back into the list, which may have put the records out of order.
+    bool ChangesAlone(const Slot& slot, const std::vector<Area>& areas,
+                      const ChangesSinceSave& changes) const;
+    // What a save of the changes alone writes into one file: found for
+    // both files before either is written, which gives ids new places.
+    struct ChangesPlan {
+        std::vector<std::uint32_t> removed;
+        std::vector<Written> mine;
+    };
+    ChangesPlan PlanChanges(const Slot& slot, const std::vector<Area>& areas,
+                            const ChangesSinceSave& changes) const;
+    void SaveSlotChanges(Slot& slot, const ChangesPlan& plan);
+    std::vector<std::uint32_t> RecordsLeft(const Slot& slot, const std::vector<Area>& areas,
+                                           const ChangesSinceSave& changes,
+                                           const std::vector<Written>& mine) const;
+    void WriteSlot(Slot& slot, const std::vector<std::uint32_t>& removed, const std::vector<Written>& mine);
+    bool SaveAll(const std::vector<Area>& areas, const std::vector<int>& ids, const ChangesSinceSave* changes,
+                 std::string* error);
+    std::optional<AreaLoss> LossOf(const Area& area, int id, std::size_t index) const;
+    void TakeLoss(const Area& area, int id);
     void OpenFileToWrite(Slot& slot);
     void RenewOrRefuse(HotspotRecordFile& file);
 

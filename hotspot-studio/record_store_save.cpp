@@ -57,12 +57,15 @@ RecordStore::Written RecordStore::WrittenFor(const Slot& slot, const Area& area,
 }
 
 // The slot's areas: those of its kind that a record can hold at all.
+bool RecordStore::Saves(const Slot& slot, const Area& area) const {
+    return area.shape != AreaShape::defaultArea && RecordKindFor(area) == slot.kind;
+}
+
 std::vector<RecordStore::Written> RecordStore::WrittenOf(const Slot& slot, const std::vector<Area>& areas,
                                                          const std::vector<int>& ids) const {
     std::vector<Written> mine;
     for (std::size_t i = 0; i < areas.size(); ++i)
-        if (areas[i].shape != AreaShape::defaultArea && RecordKindFor(areas[i]) == slot.kind)
-            mine.push_back(WrittenFor(slot, areas[i], i, ids[i]));
+        if (Saves(slot, areas[i])) mine.push_back(WrittenFor(slot, areas[i], i, ids[i]));
     return mine;
 }
 
@@ -75,18 +78,21 @@ bool RecordStore::LossTaken(const Area& area, int id) const {
     return it != m_lossesTaken.end() && SameContent(it->second, area);
 }
 
+std::optional<AreaLoss> RecordStore::LossOf(const Area& area, int id, std::size_t index) const {
+    const Slot& slot = SlotOf(RecordKindFor(area));
+    // A file the save passes by loses nothing.
+    if (slot.readOnly || slot.loading) return std::nullopt;
+    std::vector<std::string> lost = WhatARecordLoses(area);
+    // Asked once: an area saved so before goes unasked while it stays so.
+    if (lost.empty() || LossTaken(area, id)) return std::nullopt;
+    return AreaLoss{index, std::move(lost)};
+}
+
 std::vector<AreaLoss> RecordStore::WhatASaveLoses(const std::vector<Area>& areas,
                                                   const std::vector<int>& ids) const {
     std::vector<AreaLoss> losses;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        const Area& area = areas[i];
-        const Slot& slot = SlotOf(RecordKindFor(area));
-        // A file the save passes by loses nothing.
-        if (slot.readOnly || slot.loading) continue;
-        std::vector<std::string> lost = WhatARecordLoses(area);
-        // Asked once: an area saved so before goes unasked while it stays so.
-        if (!lost.empty() && !LossTaken(area, ids[i])) losses.push_back({i, std::move(lost)});
-    }
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        if (std::optional<AreaLoss> loss = LossOf(areas[i], ids[i], i)) losses.push_back(std::move(*loss));
     return losses;
 }
 
@@ -102,21 +108,44 @@ std::string RecordStore::LossQuestion(const std::vector<AreaLoss>& losses) const
            std::to_string(kPolygonMaxPoints) + " points; other attributes are left out. Save all the same?";
 }
 
-bool RecordStore::Save(const std::vector<Area>& areas, const std::vector<int>& ids, std::string* error) {
+bool RecordStore::SaveAll(const std::vector<Area>& areas, const std::vector<int>& ids,
+                          const ChangesSinceSave* changes, std::string* error) {
+    std::array<std::optional<ChangesPlan>, 2> plans;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& slot = m_slots[i];
+        // A kind still being read cannot have changed; its order among the
+        // others may have, unseen by the changes alone.
+        if (slot.loading) slot.wholeNext = true;
+        if (changes && !slot.readOnly && !slot.loading && ChangesAlone(slot, areas, *changes))
+            plans[i] = PlanChanges(slot, areas, *changes);
+    }
     try {
-        // A kind still being read cannot have changed.
-        for (Slot& slot : m_slots)
-            if (!slot.readOnly && !slot.loading) SaveSlot(slot, areas, ids);
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            Slot& slot = m_slots[i];
+            if (slot.readOnly || slot.loading) continue;
+            if (plans[i])
+                SaveSlotChanges(slot, *plans[i]);
+            else
+                SaveSlot(slot, areas, ids, changes);
+        }
+        return true;
     } catch (const CFileException& e) {
         if (error) *error = e.GetErrorMessage();
-        return false;
     } catch (const SaveRefused& refused) {
         if (error) *error = refused.why;
-        return false;
     }
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        if (IsChangeable(RecordKindFor(areas[i])) && !WhatARecordLoses(areas[i]).empty())
-            m_lossesTaken[ids[i]] = areas[i];
+    // Written in part: the next save looks at every area again.
+    for (Slot& slot : m_slots) slot.wholeNext = true;
+    return false;
+}
+
+void RecordStore::TakeLoss(const Area& area, int id) {
+    if (IsChangeable(RecordKindFor(area)) && !WhatARecordLoses(area).empty()) m_lossesTaken[id] = area;
+}
+
+bool RecordStore::Save(const std::vector<Area>& areas, const std::vector<int>& ids, std::string* error) {
+    if (!SaveAll(areas, ids, nullptr, error)) return false;
+    for (std::size_t i = 0; i < areas.size(); ++i) TakeLoss(areas[i], ids[i]);
     return true;
 }
 
@@ -139,20 +168,25 @@ void RecordStore::OpenFileToWrite(Slot& slot) {
     slot.file = std::move(file);
 }
 
-void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine) {
+void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine, const ChangesSinceSave* changes) {
+    // Untold, an order saved by the changes alone is taken as kept.
+    if (slot.orderBeforeChanges && !changes) return;
+    const std::vector<int>* order = slot.orderBeforeChanges ? &changes->orderBefore
+                                    : slot.order            ? &*slot.order
+                                                            : nullptr;
     std::vector<Written*> placed;
     for (Written& w : mine)
         if (w.record) placed.push_back(&w);
     std::vector<Written*> then = placed;
-    if (slot.order) {
+    if (order) {
         std::unordered_map<int, std::ptrdiff_t> ranks;
-        for (std::size_t i = 0; i < slot.order->size(); ++i) ranks[(*slot.order)[i]] = std::ptrdiff_t(i);
+        for (std::size_t i = 0; i < order->size(); ++i) ranks[(*order)[i]] = std::ptrdiff_t(i);
         const auto rank = [&](const Written* w) {
             const auto it = ranks.find(w->id);
-            return it == ranks.end() ? std::ssize(*slot.order) : it->second;
+            return it == ranks.end() ? std::ssize(*order) : it->second;
         };
         // Those the last save did not see keep their places among the rest.
-        std::erase_if(then, [&](const Written* w) { return rank(w) == std::ssize(*slot.order); });
+        std::erase_if(then, [&](const Written* w) { return rank(w) == std::ssize(*order); });
         std::stable_sort(then.begin(), then.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
     } else {
         std::sort(then.begin(), then.end(), [](auto* a, auto* b) { return *a->record < *b->record; });
@@ -170,25 +204,35 @@ void RecordStore::FollowOrder(const Slot& slot, std::vector<Written>& mine) {
     }
 }
 
-void RecordStore::SaveSlot(Slot& slot, const std::vector<Area>& areas, const std::vector<int>& ids) {
+void RecordStore::SaveSlot(Slot& slot, const std::vector<Area>& areas, const std::vector<int>& ids,
+                           const ChangesSinceSave* changes) {
     std::vector<Written> mine = WrittenOf(slot, areas, ids);
-    FollowOrder(slot, mine);
+    FollowOrder(slot, mine, changes);
     slot.order.emplace();
     for (const Written& w : mine) slot.order->push_back(w.id);
+    slot.orderBeforeChanges = false;
     std::unordered_set<std::uint32_t> records;
     for (const Written& w : mine)
         if (w.record) records.insert(*w.record);
-    auto held = [&](std::uint32_t n) { return records.count(n) > 0; };
-    bool work = std::any_of(mine.begin(), mine.end(), [&](const Written& w) { return Changed(slot, w); });
-    for (const auto& [n, bytes] : slot.onDisk) work = work || (!held(n) && IsLiveRecord(bytes.data()));
-    if (!work) return;
+    std::vector<std::uint32_t> removed;
+    for (const auto& [n, bytes] : slot.onDisk)
+        if (!records.count(n) && IsLiveRecord(bytes.data())) removed.push_back(n);
+    WriteSlot(slot, removed, mine);
+    slot.wholeNext = false;
+}
+
+void RecordStore::WriteSlot(Slot& slot, const std::vector<std::uint32_t>& removed,
+                            const std::vector<Written>& mine) {
+    if (removed.empty() &&
+        std::none_of(mine.begin(), mine.end(), [&](const Written& w) { return Changed(slot, w); }))
+        return;
     OpenFileToWrite(slot);
     HotspotRecordFile& file = *slot.file;
     // Removed first: an area taken back by undo after a save leaves its record.
-    for (auto& [n, bytes] : slot.onDisk) {
-        if (held(n) || !IsLiveRecord(bytes.data())) continue;
+    for (const std::uint32_t n : removed) {
         file.MarkDeleted(n);
         file.Flush();
+        StoredRecord& bytes = slot.onDisk[n];
         std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, bytes.begin());
     }
     for (const Written& w : mine) {

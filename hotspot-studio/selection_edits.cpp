@@ -41,21 +41,13 @@ QString NameOf(Restack how) {
     return {};
 }
 
-std::vector<int> OrderOf(const StudioDocument& doc) {
-    std::vector<int> ids;
-    for (std::size_t i = 0; i < doc.Areas().size(); ++i) ids.push_back(doc.IdAt(i));
-    return ids;
-}
 }  // namespace
 
 bool SelectionEdits::CanChangeAll() const {
     const AreaStore* store = m_doc.Store();
     if (m_selection.IsEmpty() || !store) return false;
-    // One pass over the document, asking the store: all of a thousand stays quick.
-    for (std::size_t i = 0; i < m_doc.Areas().size(); ++i) {
-        const int id = m_doc.IdAt(i);
-        if (m_selection.Contains(id) && !store->CanChange(m_doc.Areas()[i], id)) return false;
-    }
+    for (int id : m_selection.Ids())
+        if (const Area* area = m_doc.Find(id); area && !store->CanChange(*area, id)) return false;
     return true;
 }
 
@@ -121,7 +113,7 @@ bool SelectionEdits::Place(const std::vector<Area>& areas, int step, const QStri
 bool SelectionEdits::Delete() { return CanChangeAll() && StudioEdits(m_doc).DeleteAreas(m_selection.Ids(), "Delete"); }
 
 bool SelectionEdits::CanReorder(Restack how) const {
-    return CanChangeAll() && Restacked(m_doc, m_selection.Ids(), how) != OrderOf(m_doc);
+    return CanChangeAll() && RestackChanges(m_doc, m_selection.Ids(), how);
 }
 
 bool SelectionEdits::Reorder(Restack how) {

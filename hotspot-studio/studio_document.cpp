@@ -9,7 +9,9 @@ const std::string kNoTitle;
 const std::vector<std::string> kNoNotes;
 }  // namespace
 
-StudioDocument::StudioDocument() = default;
+StudioDocument::StudioDocument() {
+    m_changes.indexOf = [this](int id) { return IndexOf(id); };
+}
 
 // The store's reading stops before the areas it hands in go.
 StudioDocument::~StudioDocument() { m_store.reset(); }
@@ -21,6 +23,10 @@ void StudioDocument::Close() {
     m_ids.clear();
     m_indexOf.clear();
     m_where.Clear();
+    m_changes.ids.clear();
+    m_changes.orderBefore.clear();
+    m_touched = Touched{{}, {}, true, true, true};
+    m_cameInFrom = 0;
 }
 
 void StudioDocument::Open(std::unique_ptr<AreaStore> store) {
@@ -44,6 +50,7 @@ void StudioDocument::OpenInBackground(const std::filesystem::path& picture) {
 }
 
 void StudioDocument::CameIn(std::vector<Area> areas) {
+    m_cameInFrom = m_areas.size();
     for (Area& area : areas) {
         m_indexOf[m_nextId] = m_areas.size();
         m_where.Add(m_nextId, area);
@@ -87,6 +94,13 @@ std::vector<int> StudioDocument::AreasMeeting(const CRect& r) const {
     m_where.Meeting(r, &ids);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::vector<int> StudioDocument::DefaultIds() const {
+    std::vector<int> ids;
+    for (int id : m_where.Everywhere())
+        if (const Area* area = Find(id); area && area->shape == AreaShape::defaultArea) ids.push_back(id);
     return ids;
 }
 
@@ -135,7 +149,34 @@ std::optional<std::size_t> StudioDocument::LinkLimit() const {
 
 std::size_t StudioDocument::MostPoints() const { return m_store ? m_store->MostPoints() : 0; }
 
+void StudioDocument::Changing(int id, bool cameIn, const Area* removed) {
+    // The order the last save saw: changes other than these keep it.
+    if (m_changes.ids.empty()) m_changes.orderBefore = m_ids;
+    ChangesSinceSave::Change& change = m_changes.ids[id];
+    change.cameIn = change.cameIn || cameIn;
+    if (removed) change.removed = *removed;
+}
+
+void StudioDocument::Touch(int id, const Area& area, bool row) {
+    // Beyond this a view does as well to take everything again.
+    constexpr std::size_t kMostTold = 4096;
+    Touched& t = m_touched;
+    t.rows = t.rows || row;
+    if (t.all) return;
+    if (t.ids.size() >= kMostTold) {
+        t = Touched{{}, {}, true, true, true};
+        return;
+    }
+    t.ids.push_back(id);
+    if (area.shape == AreaShape::defaultArea)
+        t.everywhere = true;
+    else
+        t.bounds.push_back(area.Bounds());
+}
+
 void StudioDocument::InsertArea(std::size_t index, int id, Area area) {
+    Changing(id, true, nullptr);
+    Touch(id, area, true);
     index = std::min(index, m_areas.size());
     m_areas.insert(m_areas.begin() + static_cast<std::ptrdiff_t>(index), std::move(area));
     m_ids.insert(m_ids.begin() + static_cast<std::ptrdiff_t>(index), id);
@@ -147,6 +188,8 @@ Area StudioDocument::RemoveArea(int id, std::size_t* index) {
     const std::optional<std::size_t> at = IndexOf(id);
     if (!at) return {};
     if (index) *index = *at;
+    Changing(id, false, &m_areas[*at]);
+    Touch(id, m_areas[*at], true);
     m_indexOf.erase(id);
     m_where.Remove(id);
     Area removed = std::move(m_areas[*at]);
@@ -158,6 +201,9 @@ Area StudioDocument::RemoveArea(int id, std::size_t* index) {
 void StudioDocument::ReplaceArea(int id, Area area) {
     const std::optional<std::size_t> at = IndexOf(id);
     if (!at) return;
+    Changing(id, false, nullptr);
+    Touch(id, m_areas[*at], false);
+    Touch(id, area, false);
     m_where.Remove(id);
     m_where.Add(id, area);
     m_areas[*at] = std::move(area);
@@ -172,7 +218,7 @@ std::size_t StudioDocument::InsertionPoint() const {
 bool StudioDocument::Save(std::string* error) {
     if (error) error->clear();
     if (!m_store) return true;
-    const std::vector<AreaLoss> losses = m_store->WhatASaveLoses(m_areas, m_ids);
+    const std::vector<AreaLoss> losses = m_store->WhatSavingLoses(m_areas, m_ids, m_changes);
     if (!losses.empty()) {
         if (!askToLose) {
             if (error) *error = "Some areas hold what the files cannot; nothing was saved.";
@@ -180,7 +226,9 @@ bool StudioDocument::Save(std::string* error) {
         }
         if (!askToLose(m_store->LossQuestion(losses))) return false;
     }
-    if (!m_store->Save(m_areas, m_ids, error)) return false;
+    if (!m_store->SaveChanges(m_areas, m_ids, m_changes, error)) return false;
+    m_changes.ids.clear();
+    m_changes.orderBefore.clear();
     m_undo.setClean();
     return true;
 }

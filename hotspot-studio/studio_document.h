@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "area_index.h"
@@ -52,6 +53,8 @@ class StudioDocument {
     // The ids of the areas that may meet r (inclusive corners), a
     // `default` always among them; each once, in no order.
     std::vector<int> AreasMeeting(const CRect& r) const;
+    // The `default` areas' ids, found without a walk over the others.
+    std::vector<int> DefaultIds() const;
 
     // The store behind the areas; none while nothing is open.
     const AreaStore* Store() const { return m_store.get(); }
@@ -66,6 +69,9 @@ class StudioDocument {
     void CancelLoading();
     // After areas came in and when a reading ended.
     std::function<void()> onLoaded;
+    // Where the areas the reading handed over last begin; those after it
+    // came in with them.
+    std::size_t CameInFrom() const { return m_cameInFrom; }
     // Test seam, handed to each store opened from then on (AreaStore).
     void HoldLoadingAt(std::optional<std::uint32_t> record);
     std::string ReadOnlyNote() const;
@@ -73,6 +79,18 @@ class StudioDocument {
     std::string PlaceOf(int id) const;
     std::optional<std::size_t> LinkLimit() const;
     std::size_t MostPoints() const;
+
+    // What changed since the views last asked: the areas, the bounds they
+    // left and took, whether rows came or went; past a few thousand, all.
+    struct Touched {
+        std::vector<int> ids;
+        std::vector<CRect> bounds;
+        // A `default` spans the picture.
+        bool everywhere = false;
+        bool rows = false;
+        bool all = false;
+    };
+    Touched TakeTouched() { return std::exchange(m_touched, {}); }
 
     bool IsModified() const { return !m_undo.isClean(); }
     QUndoStack& UndoStack() { return m_undo; }
@@ -100,6 +118,9 @@ class StudioDocument {
 
     // Read by the store: after the rest, outside the history.
     void CameIn(std::vector<Area> areas);
+    // Kept for the next save: the store looks at what changed alone.
+    void Changing(int id, bool cameIn, const Area* removed);
+    void Touch(int id, const Area& area, bool row);
 
     std::vector<Area> m_areas;
     // Alongside m_areas.
@@ -111,5 +132,9 @@ class StudioDocument {
     int m_nextId = 1;
     std::unique_ptr<AreaStore> m_store;
     std::optional<std::uint32_t> m_holdAt;
+    // What changed since the last save or the open.
+    ChangesSinceSave m_changes;
+    Touched m_touched;
+    std::size_t m_cameInFrom = 0;
     QUndoStack m_undo;
 };

@@ -144,8 +144,11 @@ void StudioWindow::BuildStatusBar() {
 void StudioWindow::Connect() {
     m_doc.onLoaded = [this] { LoadCameIn(); };
     connect(&m_doc.UndoStack(), &QUndoStack::indexChanged, this, [this] {
-        m_canvas->Refresh();
-        RefreshList();
+        // What the step changed, not every area again.
+        const StudioDocument::Touched touched = m_doc.TakeTouched();
+        m_canvas->Refresh(touched);
+        m_list->Follow(touched);
+        ShowSelection();
     });
     connect(&m_doc.UndoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     m_list->onChosen = [this](const std::vector<int>& ids) {
@@ -409,6 +412,9 @@ void StudioWindow::ShowLoadProgress() {
 }
 
 void StudioWindow::RefreshList() {
+    // Every row afresh, after an open or a save: what the document told of
+    // before is in them, and an open draws the canvas whole.
+    m_doc.TakeTouched();
     m_list->Refill(m_canvas->Selection().Ids());
     ShowSelection();
 }
@@ -564,10 +570,7 @@ void StudioWindow::UpdateActions() {
     // The panel follows the selection and whether its file may change.
     Action("delete")->setEnabled(m_edits->CanChangeAll());
     Action("editlink")->setEnabled(m_panel->IsEditable());
-    const auto& areas = m_doc.Areas();
-    Action("adddefault")->setEnabled(picture && std::none_of(areas.begin(), areas.end(), [](const Area& a) {
-                                         return a.shape == AreaShape::defaultArea;
-                                     }));
+    Action("adddefault")->setEnabled(picture && m_doc.DefaultIds().empty());
     UpdateSelectionActions();
     UpdatePageActions();
 }

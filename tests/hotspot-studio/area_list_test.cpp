@@ -1,11 +1,13 @@
 // The window's list of areas against its document through random edits,
 // undo and redo: after each step a row per area in the document's order,
 // showing that area, the canvas's selection chosen; an edit that neither
-// adds nor removes an area moves no row.
+// adds nor removes an area moves no row, and the view is told of each row
+// that shows other text.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <random>
+#include <set>
 
 #include "hotspot-studio/area_shapes.h"
 #include "hotspot-studio/studio_edits.h"
@@ -20,6 +22,7 @@ struct AreaListTest : testing::TestWithParam<unsigned> {
     StudioWindow window;
     std::mt19937 random{GetParam()};
     int rowsCame = 0, rowsWent = 0;
+    std::set<int> rowsTold;
 
     void SetUp() override {
         folder.Write("pic.bmp", bmp_test::Picture24(300, 200, [](int x, int y) { return std::uint32_t(x ^ y); }));
@@ -33,6 +36,16 @@ struct AreaListTest : testing::TestWithParam<unsigned> {
                          [this](const QModelIndex&, int first, int last) { rowsCame += last - first + 1; });
         QObject::connect(model, &QAbstractItemModel::rowsRemoved,
                          [this](const QModelIndex&, int first, int last) { rowsWent += last - first + 1; });
+        QObject::connect(model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             for (int row = from.row(); row <= to.row(); ++row) rowsTold.insert(row);
+                         });
+    }
+    std::vector<QString> Texts() {
+        std::vector<QString> texts;
+        for (int row = 0; row < window.List().RowCount(); ++row)
+            texts.push_back(window.List().Text(row, 1) + "|" + window.List().Text(row, 2));
+        return texts;
     }
     StudioDocument& Doc() { return window.Document(); }
     int Coord(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); }
@@ -99,11 +112,18 @@ TEST_P(AreaListTest, FollowsTheDocumentRowByRow) {
     for (int i = 0; i < 12; ++i) StudioEdits(Doc()).AddRectangle(CRect{i * 20, i * 10, i * 20 + 15, i * 10 + 8}, "start.html");
     for (int step = 0; step < 120; ++step) {
         const int came = rowsCame, went = rowsWent;
+        const std::vector<QString> before = Texts();
+        rowsTold.clear();
         const bool mayMoveRows = Step();
         QCoreApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(ExpectTheDocument()) << "after step " << step;
         if (!mayMoveRows) {
             EXPECT_EQ(std::pair(rowsCame, rowsWent), std::pair(came, went)) << "step " << step;
+            const std::vector<QString> after = Texts();
+            for (std::size_t row = 0; row < after.size(); ++row) {
+                if (after[row] == before[row]) continue;
+                EXPECT_TRUE(rowsTold.count(int(row))) << "row " << row << ", step " << step;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "editor_docs.h"
 #include "hotspot-studio/area_shapes.h"
@@ -92,6 +93,27 @@ TEST_F(ArrangeTest, RestackingMovesTheSelectedByTheOneRuleAndIsOneStepUndoneWhol
 // (another picture's record between them stays), and reopened, the list
 // is in the order it was saved in. Undone and saved, the files are as
 // they were.
+// The menu's check, from the chosen areas' places alone, against the
+// restack itself: on random orders, a default area anywhere or none.
+TEST_F(ArrangeTest, WhetherARestackMovesAnythingIsWhatTheRestackDoes) {
+    Open();
+    for (int i = 0; i < 6; ++i) StudioEdits(doc).AddRectangle(CRect{i * 10, 0, i * 10 + 8, 8});
+    std::mt19937 random(3);
+    const Restack hows[] = {Restack::toFront, Restack::toBack, Restack::forward, Restack::backward};
+    for (int round = 0; round < 300; ++round) {
+        if (round == 100) StudioEdits(doc).AddDefault();
+        std::vector<int> order = doc.Ids();
+        if (round % 3) std::shuffle(order.begin(), order.end(), random);
+        StudioEdits(doc).Reorder(order, "Restack");
+        std::vector<int> chosen;
+        for (int id : doc.Ids())
+            if (random() % 3 == 0) chosen.push_back(id);
+        for (const Restack how : hows)
+            ASSERT_EQ(RestackChanges(doc, chosen, how), Restacked(doc, chosen, how) != doc.Ids())
+                << "round " << round << ", how " << int(how);
+    }
+}
+
 TEST_F(ArrangeTest, ASaveAfterARestackPutsTheRecordsInTheListsOrder) {
     editors::Quorlin2Save("pic.bmp", {0, 0, 9, 9}, "a");
     editors::Quorlin2Save("other.bmp", {1, 1, 5, 5}, "o");
