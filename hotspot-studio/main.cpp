@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "studio_style.h"
 #include "studio_window.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("hotspot-studio");
     QApplication::setApplicationVersion(SUITE_VERSION);
+    QApplication::setStyle(NewStudioStyle());
     QString picture;
     if (!PictureArgument(QApplication::arguments(), picture)) {
         std::cerr << "Try hotspot-studio --help.\n";

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -56,10 +57,16 @@ QString ChooseExportFile(QWidget* owner, const QString& folder, QString* filter)
     return dialog.selectedFiles().front();
 }
 
+// Each size read as the PNG it is: a reader left to find the format (as
+// QIcon::addFile leaves it) loads every image plugin installed, WebP, TIFF,
+// MNG and the rest with their libraries, before the first frame.
 QIcon StudioIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addFile(QString(":/icons/%1x%1/apps/hotspot-studio.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 256}) {
+        QImageReader reader(QString(":/icons/%1x%1/apps/hotspot-studio.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 }  // namespace
@@ -573,6 +580,21 @@ void StudioWindow::UpdateActions() {
     Action("adddefault")->setEnabled(picture && m_doc.DefaultIds().empty());
     UpdateSelectionActions();
     UpdatePageActions();
+}
+
+bool StudioWindow::event(QEvent* e) {
+    if (e->type() == QEvent::Paint && !m_firstPaintSeen) {
+        m_firstPaintSeen = true;
+        // Queued: it runs once this paint's frame has gone to the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_firstFrameShown = true;
+                UpdateActions();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::event(e);
 }
 
 bool StudioWindow::eventFilter(QObject* watched, QEvent* e) {

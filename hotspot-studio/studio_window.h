@@ -79,6 +79,8 @@ class StudioWindow : public QMainWindow {
    protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The first paint: what waits for the first frame comes after it.
+    bool event(QEvent* e) override;
 
    private:
     // The message boxes behind askToSave, tell, confirm and askToLose.
@@ -98,6 +100,10 @@ class StudioWindow : public QMainWindow {
     void BuildArrangeMenu();
     void BuildHelpMenu();
     void UpdateSelectionActions();
+    // Whether the clipboard has been looked at, looking first where it may:
+    // on X that asks the clipboard's owner and loads every image plugin Qt
+    // has, so a window being shown looks after its first frame.
+    bool ClipboardLooked();
     // A field of the area panel being typed into commits first: the
     // selection is about to change under it.
     void EndPanelEdit();
@@ -153,4 +159,7 @@ class StudioWindow : public QMainWindow {
     bool m_asking = false;
     // Quit has asked it already.
     bool m_closeAnswered = false;
+    bool m_firstPaintSeen = false;
+    bool m_firstFrameShown = false;
+    bool m_clipboardLooked = false;
 };

@@ -111,9 +111,18 @@ void StudioWindow::BuildClipboardActions() {
              });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         m_edits->ClipboardChanged();
+        m_clipboardLooked = true;
         UpdateActions();
     });
-    m_edits->ClipboardChanged();
+}
+
+bool StudioWindow::ClipboardLooked() {
+    // Nothing can be pasted without a picture: no need to look before one.
+    if (!m_clipboardLooked && !m_doc.Title().empty() && (m_firstFrameShown || !isVisible())) {
+        m_edits->ClipboardChanged();
+        m_clipboardLooked = true;
+    }
+    return m_clipboardLooked;
 }
 
 void StudioWindow::BuildArrangeActions() {
@@ -187,7 +196,7 @@ void StudioWindow::UpdateSelectionActions() {
     Action("cut")->setEnabled(m_edits->CanChangeAll());
     Action("copy")->setEnabled(m_edits->CanCopy());
     Action("duplicate")->setEnabled(m_edits->CanCopy() && !m_doc.Title().empty());
-    Action("paste")->setEnabled(m_edits->CanPaste());
+    Action("paste")->setEnabled(ClipboardLooked() && m_edits->CanPaste());
     for (const auto& row : kStacking) Action(row.name)->setEnabled(m_edits->CanReorder(row.how));
     for (const auto& row : kAligning) Action(row.name)->setEnabled(m_edits->CanAlign(row.how));
     for (const auto& row : kSpreading) Action(row.name)->setEnabled(m_edits->CanDistribute(row.how));

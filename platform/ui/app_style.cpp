@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
+#include <optional>
 
 #include "banded_scroll_bar.h"
 
@@ -12,8 +14,12 @@ namespace {
 
 class DeferredIconEngine : public QIconEngine {
    public:
-    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
-        : m_style(style), m_which(which), m_widget(const_cast<QWidget*>(widget)) {}
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget,
+                       const QStyleOption* option)
+        : m_style(style), m_which(which), m_widget(const_cast<QWidget*>(widget)) {
+        // The caller's option goes with the call: its common part is kept.
+        if (option) m_option = *option;
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -40,7 +46,7 @@ class DeferredIconEngine : public QIconEngine {
     const QIcon& Icon() {
         if (!m_made) {
             // A style gone with the application draws nothing.
-            if (m_style) m_icon = m_style->standardIcon(m_which, nullptr, m_widget);
+            if (m_style) m_icon = m_style->standardIcon(m_which, m_option ? &*m_option : nullptr, m_widget);
             m_made = true;
         }
         return m_icon;
@@ -48,6 +54,7 @@ class DeferredIconEngine : public QIconEngine {
     QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
     QPointer<QWidget> m_widget;
+    std::optional<QStyleOption> m_option;
     QIcon m_icon;
     bool m_made = false;
 };
@@ -74,6 +81,7 @@ class AppStyle : public QProxyStyle {
 
 QStyle* NewAppStyle() { return new AppStyle; }
 
-QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget) {
-    return QIcon(new DeferredIconEngine(style, which, widget));
+QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget,
+                           const QStyleOption* option) {
+    return QIcon(new DeferredIconEngine(style, which, widget, option));
 }

@@ -10,5 +10,7 @@
 
 QStyle* NewAppStyle();
 
-// The style's standard icon, made on first use (size, pixmap or paint).
-QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget);
+// The style's standard icon, made on first use (size, pixmap or paint);
+// of the option, what every option has is kept for then.
+QIcon DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget,
+                           const QStyleOption* option = nullptr);

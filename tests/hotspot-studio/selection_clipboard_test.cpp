@@ -425,4 +425,25 @@ TEST_F(SelectionTest, AStudioPastesWhatAnotherCopiedWithEveryAttribute) {
     EXPECT_EQ(other.Canvas().Selection().Ids(), std::vector<int>{other.Document().IdAt(0)});
 }
 
+// A studio that is shown looks at the clipboard once its first frame is up,
+// not before: what another studio copied before it started pastes then.
+TEST_F(SelectionTest, AStudioShownAfterACopyMayPasteOnceItsFirstFrameIsUp) {
+    Area round = NewArea(AreaShape::circle, "round.html");
+    SetCircleOf(round, {{40, 100}, 15});
+    const int id = StudioEdits(Doc()).AddArea(round, "Add circle");
+    ASSERT_NE(id, 0);
+    Canvas().Select(id);
+    window->Action("copy")->trigger();
+
+    TempFolder elsewhere;
+    elsewhere.Write("pic.bmp", bmp_test::Picture24(200, 150, [](int, int) { return 0x808080u; }));
+    StudioWindow other;
+    other.tell = [](const QString&) {};
+    other.show();
+    ASSERT_TRUE(other.OpenPicture(QString::fromStdString((elsewhere.Path() / "pic.bmp").string())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Action("paste")->isEnabled(); }, 5000));
+    other.Action("paste")->trigger();
+    EXPECT_EQ(other.Document().Areas().size(), 1u);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <memory>
 
 namespace {
@@ -39,6 +40,26 @@ TEST(AppStyleTest, ADeferredIconIsMadeOnItsFirstUseAndDrawsAsTheStylesOwn) {
     }
     EXPECT_EQ(copy.availableSizes(), own.availableSizes());
     EXPECT_EQ(style.calls, 1);
+}
+
+// A toolbar asks with an option of its own, gone by the time the icon is
+// drawn: what it said (here, right to left) still counts then.
+TEST(AppStyleTest, ADeferredIconKeepsTheOptionItWasAskedWith) {
+    QProxyStyle style;
+    QIcon deferred;
+    {
+        QStyleOption option;
+        option.direction = Qt::RightToLeft;
+        deferred =
+            DeferredStandardIcon(&style, QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &option);
+        option.direction = Qt::LeftToRight;
+    }
+    QStyleOption rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    const QIcon own = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rightToLeft);
+    const QIcon leftToRight = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_NE(ImageOf(own, {16, 16}), ImageOf(leftToRight, {16, 16}));
+    for (QSize size : kSizes) EXPECT_EQ(ImageOf(deferred, size), ImageOf(own, size)) << size.width();
 }
 
 TEST(AppStyleTest, TheProgramsStyleGivesThePlatformsIcons) {
