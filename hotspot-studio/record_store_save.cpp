@@ -231,17 +231,22 @@ void RecordStore::WriteSlot(Slot& slot, const std::vector<std::uint32_t>& remove
     // Removed first: an area taken back by undo after a save leaves its record.
     for (const std::uint32_t n : removed) {
         file.MarkDeleted(n);
-        file.Flush();
         StoredRecord& bytes = slot.onDisk[n];
         std::copy(kDeletionMark, kDeletionMark + kDeletionMarkSize, bytes.begin());
     }
+    // New areas' places found in one walk of the file, and the file flushed
+    // once: a hundred thousand imported areas took a walk and a flush each.
+    const auto fresh = static_cast<std::size_t>(
+        std::count_if(mine.begin(), mine.end(), [&](const Written& w) { return !w.record; }));
+    const std::vector<std::uint32_t> places = file.NewRecordNumbers(fresh);
+    std::size_t next = 0;
     for (const Written& w : mine) {
         if (!Changed(slot, w)) continue;
-        const std::uint32_t n = w.record ? *w.record : file.NewRecordNumber();
+        const std::uint32_t n = w.record ? *w.record : places[next++];
         file.WriteRecord(n, w.bytes.data());
-        file.Flush();
         m_placed[w.id] = {slot.kind, n};
         slot.onDisk[n] = w.bytes;
     }
+    file.Flush();
     if (auto kept = file.TakeKeptTornPiece()) m_saveNotes.push_back(TornPieceNotice(*kept));
 }

@@ -83,6 +83,19 @@ std::uint32_t HotspotRecordFile::NewRecordNumber() {
     return count;
 }
 
+std::vector<std::uint32_t> HotspotRecordFile::NewRecordNumbers(std::size_t count) {
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(count);
+    const std::uint32_t whole = RecordCount();
+    RecordBlockReader reader(m_file, m_recordSize);
+    for (std::uint32_t n = 0; n < whole && numbers.size() < count; ++n) {
+        const std::uint8_t* record = reader.Record(n);
+        if (record && record[0] == 0) numbers.push_back(n);
+    }
+    for (std::uint32_t n = whole; numbers.size() < count; ++n) numbers.push_back(n);
+    return numbers;
+}
+
 std::uint32_t HotspotRecordFile::SaveRecord(const void* record, std::optional<std::uint32_t> editing) {
     std::uint32_t n = editing ? *editing : NewRecordNumber();
     WriteRecord(n, record);

@@ -67,6 +67,11 @@ class HotspotRecordFile {
     // Where a new record goes: the first free record (first byte zero), else
     // the end of the whole records.
     std::uint32_t NewRecordNumber();
+    // Where `count` new records go, each written before the next is placed:
+    // the free records in order, then one after another past the last whole
+    // one. One walk of the file, where asking NewRecordNumber each time
+    // walked it again for every record.
+    std::vector<std::uint32_t> NewRecordNumbers(std::size_t count);
     // In place when editing, else as a new record; returns its number.
     std::uint32_t SaveRecord(const void* record, std::optional<std::uint32_t> editing);
     void MarkDeleted(std::uint32_t n);

@@ -149,5 +149,14 @@ TEST_F(BlockReaderTest, ANewRecordTakesTheFirstFreeOneOrFollowsTheLastWholeOne) 
         const std::size_t free = layout.records.find_first_of("FZ");
         const std::uint32_t expected = free == std::string::npos ? whole : static_cast<std::uint32_t>(free);
         EXPECT_EQ(records.NewRecordNumber(), expected) << layout.name;
+        // Several at once land where one after another, each written, would.
+        const std::vector<std::uint32_t> together = records.NewRecordNumbers(whole + 3);
+        std::vector<std::uint32_t> inTurn;
+        const std::vector<std::uint8_t> live(kSize, 'L');
+        for (std::uint32_t i = 0; i < whole + 3; ++i) {
+            inTurn.push_back(records.NewRecordNumber());
+            records.WriteRecord(inTurn.back(), live.data());
+        }
+        EXPECT_EQ(together, inTurn) << layout.name;
     }
 }
