@@ -305,6 +305,49 @@ void BM_StudioEdit(benchmark::State& state) {
     }
 }
 
+// Every other hotspot deleted in one step and the step undone, through the
+// window's reaction to each; the two together timed.
+void BM_StudioDeleteHalf(benchmark::State& state) {
+    std::unique_ptr<Studio> s;
+    try {
+        s = Opened<Studio>(state);
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
+    }
+    StudioDocument& doc = s->window.Document();
+    std::vector<int> half;
+    for (std::size_t i = 0; i < doc.Areas().size(); i += 2) half.push_back(doc.IdAt(i));
+    for (auto _ : state) {
+        state.SetIterationTime(Seconds([&] {
+            StudioEdits(doc).DeleteAreas(half, "Delete");
+            QApplication::processEvents();
+            doc.UndoStack().undo();
+            QApplication::processEvents();
+        }));
+    }
+}
+
+// The last hotspot brought to the front and the step undone, as above.
+void BM_StudioRestack(benchmark::State& state) {
+    std::unique_ptr<Studio> s;
+    try {
+        s = Opened<Studio>(state);
+    } catch (const std::exception& e) {
+        return state.SkipWithError(e.what());
+    }
+    StudioDocument& doc = s->window.Document();
+    std::vector<int> order = doc.Ids();
+    std::rotate(order.rbegin(), order.rbegin() + 1, order.rend());
+    for (auto _ : state) {
+        state.SetIterationTime(Seconds([&] {
+            StudioEdits(doc).Reorder(order, "Bring to front");
+            QApplication::processEvents();
+            doc.UndoStack().undo();
+            QApplication::processEvents();
+        }));
+    }
+}
+
 // A save after a 1-pixel move of the middle hotspot; the save alone timed.
 void BM_StudioSave(benchmark::State& state) {
     std::unique_ptr<Studio> s;
@@ -435,6 +478,8 @@ BENCHMARK(BM_BarePan) SCALES->Iterations(100);
 BENCHMARK(BM_StudioZoom) SCALES->Iterations(100);
 BENCHMARK(BM_BareZoom) SCALES->Iterations(100);
 BENCHMARK(BM_StudioHitTest) SCALES->Iterations(50);
+BENCHMARK(BM_StudioDeleteHalf) SCALES->Iterations(3);
+BENCHMARK(BM_StudioRestack) SCALES->Iterations(3);
 BENCHMARK(BM_BareHitTest) SCALES->Iterations(50);
 BENCHMARK(BM_StudioEdit) SCALES->Iterations(50);
 BENCHMARK(BM_StudioSave) SCALES->Iterations(20);

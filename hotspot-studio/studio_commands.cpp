@@ -40,12 +40,3 @@ void NudgeCommand::undo() {
 ReorderCommand::ReorderCommand(StudioDocument& doc, std::vector<int> before, std::vector<int> after,
                                const QString& text, QUndoCommand* parent)
     : AreaCommand(doc, text, parent), m_before(std::move(before)), m_after(std::move(after)) {}
-
-void ReorderCommand::Apply(const std::vector<int>& order) {
-    // The places before i are settled; the area due there lies after them.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        std::size_t at = 0;
-        Area area = Remove(order[i], &at);
-        Insert(i, order[i], std::move(area));
-    }
-}

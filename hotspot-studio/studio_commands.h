@@ -15,6 +15,11 @@ class AreaCommand : public QUndoCommand {
     void Insert(std::size_t index, int id, Area area) { m_doc.InsertArea(index, id, std::move(area)); }
     Area Remove(int id, std::size_t* index) { return m_doc.RemoveArea(id, index); }
     void Replace(int id, Area area) { m_doc.ReplaceArea(id, std::move(area)); }
+    std::vector<StudioDocument::PlacedArea> RemoveSeveral(const std::vector<int>& ids) {
+        return m_doc.RemoveAreas(ids);
+    }
+    void InsertSeveral(std::vector<StudioDocument::PlacedArea> placed) { m_doc.InsertAreas(std::move(placed)); }
+    void Order(const std::vector<int>& order) { m_doc.ApplyOrder(order); }
 
    private:
     StudioDocument& m_doc;
@@ -59,6 +64,21 @@ class ReplaceAreaCommand final : public AreaCommand {
     Area m_after;
 };
 
+// Several areas removed in one step and one pass over the list.
+class RemoveAreasCommand final : public AreaCommand {
+   public:
+    RemoveAreasCommand(StudioDocument& doc, std::vector<int> ids, const QString& text,
+                       QUndoCommand* parent = nullptr)
+        : AreaCommand(doc, text, parent), m_ids(std::move(ids)) {}
+    void redo() override { m_removed = RemoveSeveral(m_ids); }
+    void undo() override { InsertSeveral(std::move(m_removed)); }
+
+   private:
+    std::vector<int> m_ids;
+    // Held here while the areas are out of the document.
+    std::vector<StudioDocument::PlacedArea> m_removed;
+};
+
 // An area's shape before and after a change that moves it.
 struct AreaMove {
     int id;
@@ -89,11 +109,10 @@ class ReorderCommand final : public AreaCommand {
    public:
     ReorderCommand(StudioDocument& doc, std::vector<int> before, std::vector<int> after, const QString& text,
                    QUndoCommand* parent = nullptr);
-    void redo() override { Apply(m_after); }
-    void undo() override { Apply(m_before); }
+    void redo() override { Order(m_after); }
+    void undo() override { Order(m_before); }
 
    private:
-    void Apply(const std::vector<int>& order);
     std::vector<int> m_before;
     std::vector<int> m_after;
 };

@@ -1,6 +1,7 @@
 #include "studio_document.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "record_store.h"
 
@@ -196,6 +197,84 @@ Area StudioDocument::RemoveArea(int id, std::size_t* index) {
     m_areas.erase(m_areas.begin() + static_cast<std::ptrdiff_t>(*at));
     m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(*at));
     return removed;
+}
+
+std::vector<StudioDocument::PlacedArea> StudioDocument::RemoveAreas(const std::vector<int>& ids) {
+    const std::unordered_set<int> going(ids.begin(), ids.end());
+    std::vector<PlacedArea> removed;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_areas.size(); ++i) {
+        const int id = m_ids[i];
+        if (going.count(id)) {
+            Changing(id, false, &m_areas[i]);
+            Touch(id, m_areas[i], true);
+            m_where.Remove(id);
+            removed.push_back({i, id, std::move(m_areas[i])});
+        } else {
+            if (kept != i) {
+                m_areas[kept] = std::move(m_areas[i]);
+                m_ids[kept] = id;
+            }
+            ++kept;
+        }
+    }
+    m_areas.resize(kept);
+    m_ids.resize(kept);
+    PlaceEveryId();
+    return removed;
+}
+
+void StudioDocument::InsertAreas(std::vector<PlacedArea> placed) {
+    std::vector<Area> areas;
+    std::vector<int> ids;
+    areas.reserve(m_areas.size() + placed.size());
+    ids.reserve(m_areas.size() + placed.size());
+    std::size_t from = 0;
+    const auto keep = [&](std::size_t upTo) {
+        for (; from < m_areas.size() && areas.size() < upTo; ++from) {
+            areas.push_back(std::move(m_areas[from]));
+            ids.push_back(m_ids[from]);
+        }
+    };
+    for (PlacedArea& p : placed) {
+        keep(p.index);
+        Changing(p.id, true, nullptr);
+        Touch(p.id, p.area, true);
+        m_where.Add(p.id, p.area);
+        areas.push_back(std::move(p.area));
+        ids.push_back(p.id);
+    }
+    keep(SIZE_MAX);
+    m_areas = std::move(areas);
+    m_ids = std::move(ids);
+    PlaceEveryId();
+}
+
+void StudioDocument::ApplyOrder(const std::vector<int>& order) {
+    if (order.size() != m_ids.size()) return;
+    std::vector<std::size_t> from;
+    from.reserve(order.size());
+    for (int id : order) {
+        const std::optional<std::size_t> at = IndexOf(id);
+        if (!at) return;
+        from.push_back(*at);
+    }
+    std::vector<Area> areas;
+    areas.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Changing(order[i], true, nullptr);
+        Touch(order[i], m_areas[from[i]], true);
+        areas.push_back(std::move(m_areas[from[i]]));
+    }
+    m_areas = std::move(areas);
+    m_ids = order;
+    PlaceEveryId();
+}
+
+void StudioDocument::PlaceEveryId() {
+    m_indexOf.clear();
+    m_indexOf.reserve(m_ids.size());
+    for (std::size_t i = 0; i < m_ids.size(); ++i) m_indexOf[m_ids[i]] = i;
 }
 
 void StudioDocument::ReplaceArea(int id, Area area) {

@@ -109,12 +109,28 @@ class StudioDocument {
     // Handed to the store (AreaStore::askToRenew).
     std::function<bool(const std::string& question)> askToRenew;
 
+    // An area with its id and its place in the list.
+    struct PlacedArea {
+        std::size_t index;
+        int id;
+        Area area;
+    };
+
    private:
     // The commands' way in (studio_commands.h); no other.
     friend class AreaCommand;
     void InsertArea(std::size_t index, int id, Area area);
     Area RemoveArea(int id, std::size_t* index);
     void ReplaceArea(int id, Area area);
+    // Several at once, each in one pass over the list: one at a time, each
+    // moved the places of all after it, and a hundred thousand took hours.
+    // Removed come back in the order of their places, which InsertAreas
+    // takes as the places they are to have.
+    std::vector<PlacedArea> RemoveAreas(const std::vector<int>& ids);
+    void InsertAreas(std::vector<PlacedArea> placed);
+    // Every id of the list, in its new order.
+    void ApplyOrder(const std::vector<int>& order);
+    void PlaceEveryId();
 
     // Read by the store: after the rest, outside the history.
     void CameIn(std::vector<Area> areas);

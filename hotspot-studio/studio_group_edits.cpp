@@ -71,9 +71,7 @@ bool StudioEdits::DeleteAreas(const std::vector<int>& ids, const QString& what) 
     if (ids.empty()) return false;
     for (int id : ids)
         if (!m_doc.CanChange(id)) return false;
-    auto macro = std::make_unique<QUndoCommand>(what);
-    for (int id : ids) new RemoveAreaCommand(m_doc, id, {}, macro.get());
-    m_doc.UndoStack().push(macro.release());
+    m_doc.UndoStack().push(new RemoveAreasCommand(m_doc, ids, what));
     return true;
 }
 

@@ -50,7 +50,7 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
     void Edit() {
         const std::size_t count = doc.Areas().size();
         const int id = count ? doc.IdAt(std::size_t(Coord(0, int(count) - 1))) : 0;
-        switch (Coord(0, 7)) {
+        switch (Coord(0, 8)) {
             case 0:
             case 1:
                 AddOne();
@@ -72,6 +72,13 @@ struct AreaIndexTest : testing::TestWithParam<unsigned> {
                 for (std::size_t i = 0; i < count; ++i) order.push_back(doc.IdAt(i));
                 std::shuffle(order.begin(), order.end(), random);
                 StudioEdits(doc).Reorder(order, "Restack");
+                break;
+            }
+            case 7: {
+                std::vector<int> some;
+                for (std::size_t i = 0; i < count; ++i)
+                    if (Coord(0, 3) == 0) some.push_back(doc.IdAt(i));
+                if (StudioEdits(doc).DeleteAreas(some, "Delete")) gone.insert(gone.end(), some.begin(), some.end());
                 break;
             }
             default:
@@ -114,6 +121,39 @@ TEST_P(AreaIndexTest, AnswersAsAScanThroughRandomEdits) {
     for (int step = 0; step < 150; ++step) {
         Edit();
         ASSERT_NO_FATAL_FAILURE(ExpectAsScanned()) << "after step " << step;
+    }
+}
+
+// Several areas deleted or restacked in one step come back by undo in their
+// places, each whole, and go again by redo.
+TEST_P(AreaIndexTest, SeveralDeletedOrRestackedAreUndoneAndRedoneExactly) {
+    for (int i = 0; i < 80; ++i) AddOne();
+    for (int round = 0; round < 6; ++round) {
+        const std::vector<Area> areas = doc.Areas();
+        const std::vector<int> ids = doc.Ids();
+        std::vector<int> change;
+        for (int id : ids)
+            if (Coord(0, 2) == 0) change.push_back(id);
+        if (round % 2 == 0) {
+            ASSERT_TRUE(StudioEdits(doc).DeleteAreas(change, "Delete"));
+        } else {
+            std::vector<int> order = ids;
+            std::shuffle(order.begin(), order.end(), random);
+            ASSERT_TRUE(StudioEdits(doc).Reorder(order, "Restack"));
+        }
+        const std::vector<Area> afterAreas = doc.Areas();
+        const std::vector<int> afterIds = doc.Ids();
+        doc.UndoStack().undo();
+        ASSERT_EQ(doc.Ids(), ids) << "round " << round;
+        ASSERT_EQ(doc.Areas(), areas) << "round " << round;
+        ASSERT_NO_FATAL_FAILURE(ExpectAsScanned());
+        doc.UndoStack().redo();
+        ASSERT_EQ(doc.Ids(), afterIds);
+        ASSERT_EQ(doc.Areas(), afterAreas);
+        ASSERT_NO_FATAL_FAILURE(ExpectAsScanned());
+        if (round % 2 == 0) {
+            for (int id : change) ASSERT_FALSE(doc.IndexOf(id).has_value());
+        }
     }
 }
 
