@@ -475,5 +475,5 @@ TEST_F(StudioEditingTest, AToolChosenInTheMiddleOfAMoveLeavesNothingBehind) {
     EXPECT_EQ(PaintedAt(dragged), underneath);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, dragged);
     EXPECT_EQ(PaintedAt(dragged), underneath);
-    EXPECT_EQ(RectOf(*Doc().Find(id)), CRect(10, 10, 50, 40));
+    EXPECT_EQ(RectOf(*Doc().Find(id)), (CRect{10, 10, 50, 40}));
 }
