@@ -200,6 +200,17 @@ std::unique_ptr<Viewer> Opened(benchmark::State& state) {
     return viewer;
 }
 
+// The same, or none with the run marked skipped and why.
+template <class Viewer>
+std::unique_ptr<Viewer> OpenedOrSkipped(benchmark::State& state) {
+    try {
+        return Opened<Viewer>(state);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+}
+
 template <class Viewer>
 void Open(benchmark::State& state) {
     InputOf(static_cast<int>(state.range(0)));
@@ -216,12 +227,8 @@ void Open(benchmark::State& state) {
 // and back, each with a repaint of the whole view.
 template <class Viewer>
 void Pan(benchmark::State& state) {
-    std::unique_ptr<Viewer> v;
-    try {
-        v = Opened<Viewer>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Viewer> v = OpenedOrSkipped<Viewer>(state);
+    if (!v) return;
     v->Zoom(1);
     QApplication::processEvents();
     v->View().centerOn(kSide / 2, kSide / 2);
@@ -239,12 +246,8 @@ void Pan(benchmark::State& state) {
 // Between 1 x and 1.41 x about the middle, each step with its repaint.
 template <class Viewer>
 void Zoom(benchmark::State& state) {
-    std::unique_ptr<Viewer> v;
-    try {
-        v = Opened<Viewer>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Viewer> v = OpenedOrSkipped<Viewer>(state);
+    if (!v) return;
     const double zooms[2] = {1, 1.4142135623730951};
     v->Zoom(zooms[1]);
     QApplication::processEvents();
@@ -262,12 +265,8 @@ void Zoom(benchmark::State& state) {
 // 1000 points a round, the same for both.
 template <class Viewer>
 void HitTest(benchmark::State& state) {
-    std::unique_ptr<Viewer> v;
-    try {
-        v = Opened<Viewer>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Viewer> v = OpenedOrSkipped<Viewer>(state);
+    if (!v) return;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> at(0, kSide - 1);
     std::vector<CPoint> points;
@@ -285,12 +284,8 @@ void HitTest(benchmark::State& state) {
 // The middle hotspot, selected, moved a pixel right and back, with the
 // window's repaint that follows.
 void BM_StudioEdit(benchmark::State& state) {
-    std::unique_ptr<Studio> s;
-    try {
-        s = Opened<Studio>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Studio> s = OpenedOrSkipped<Studio>(state);
+    if (!s) return;
     StudioDocument& doc = s->window.Document();
     const int id = doc.IdAt(doc.Areas().size() / 2);
     s->window.Canvas().Select(id);
@@ -308,12 +303,8 @@ void BM_StudioEdit(benchmark::State& state) {
 // Every other hotspot deleted in one step and the step undone, through the
 // window's reaction to each; the two together timed.
 void BM_StudioDeleteHalf(benchmark::State& state) {
-    std::unique_ptr<Studio> s;
-    try {
-        s = Opened<Studio>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Studio> s = OpenedOrSkipped<Studio>(state);
+    if (!s) return;
     StudioDocument& doc = s->window.Document();
     std::vector<int> half;
     for (std::size_t i = 0; i < doc.Areas().size(); i += 2) half.push_back(doc.IdAt(i));
@@ -329,12 +320,8 @@ void BM_StudioDeleteHalf(benchmark::State& state) {
 
 // The last hotspot brought to the front and the step undone, as above.
 void BM_StudioRestack(benchmark::State& state) {
-    std::unique_ptr<Studio> s;
-    try {
-        s = Opened<Studio>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Studio> s = OpenedOrSkipped<Studio>(state);
+    if (!s) return;
     StudioDocument& doc = s->window.Document();
     std::vector<int> order = doc.Ids();
     std::rotate(order.rbegin(), order.rbegin() + 1, order.rend());
@@ -350,12 +337,8 @@ void BM_StudioRestack(benchmark::State& state) {
 
 // A save after a 1-pixel move of the middle hotspot; the save alone timed.
 void BM_StudioSave(benchmark::State& state) {
-    std::unique_ptr<Studio> s;
-    try {
-        s = Opened<Studio>(state);
-    } catch (const std::exception& e) {
-        return state.SkipWithError(e.what());
-    }
+    const std::unique_ptr<Studio> s = OpenedOrSkipped<Studio>(state);
+    if (!s) return;
     StudioDocument& doc = s->window.Document();
     const int id = doc.IdAt(doc.Areas().size() / 2);
     int step = 0;
