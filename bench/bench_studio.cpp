@@ -78,14 +78,6 @@ const Input& TheInput() {
     return input;
 }
 
-void WaitForPaint(QWidget* viewport) {
-    PaintWatch watch;
-    viewport->installEventFilter(&watch);
-    for (int i = 0; i < 1000 && !watch.painted; ++i) QCoreApplication::processEvents();
-    viewport->removeEventFilter(&watch);
-    if (!watch.painted) throw std::runtime_error("never painted");
-}
-
 class Studio {
    public:
     Studio() {

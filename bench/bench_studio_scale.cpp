@@ -113,14 +113,6 @@ const ScaleInput& InputOf(int count) {
     return *input;
 }
 
-void WaitForPaint(QWidget* viewport) {
-    PaintWatch watch;
-    viewport->installEventFilter(&watch);
-    for (int i = 0; i < 100000 && !watch.painted; ++i) QCoreApplication::processEvents();
-    viewport->removeEventFilter(&watch);
-    if (!watch.painted) throw std::runtime_error("never painted");
-}
-
 class Studio {
    public:
     explicit Studio(int count) : m_count(count) {
